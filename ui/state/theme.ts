@@ -1,0 +1,64 @@
+import type { Density, Settings, Theme } from './settings';
+
+const slate = '148 163 184';
+
+export const accent_palette = {
+  white: '255 255 255',
+  slate,
+  blue: '96 140 255',
+  violet: '150 120 255',
+  green: '74 200 140',
+  amber: '230 170 70',
+  rose: '240 100 130',
+};
+
+export type Accent = keyof typeof accent_palette;
+
+export function is_accent(value: unknown): value is Accent {
+  return typeof value === 'string' && Object.hasOwn(accent_palette, value);
+}
+
+const ink = '24 24 27';
+
+const spacing: Record<Density, { row: string; pad: string }> = {
+  compact: { row: '24px', pad: '8px' },
+  comfortable: { row: '28px', pad: '12px' },
+  spacious: { row: '32px', pad: '16px' },
+};
+
+export type ColorScheme = 'dark' | 'light';
+
+export function resolve_theme(theme: Theme): ColorScheme {
+  if (theme === 'system') {
+    return window.matchMedia('(prefers-color-scheme: light)').matches ? 'light' : 'dark';
+  }
+  return theme === 'light' ? 'light' : 'dark';
+}
+
+/** The accent, and the colour of whatever is drawn on it. Every palette colour is a light one. */
+function accent_colors(accent: string, scheme: ColorScheme) {
+  if (accent === 'white' && scheme === 'light') return { fill: ink, mark: accent_palette.white };
+  return { fill: is_accent(accent) ? accent_palette[accent] : slate, mark: ink };
+}
+
+export function mono_font_stack(font: string): string {
+  return `"${font}", "JetBrains Mono", monospace`;
+}
+
+export type Look = Pick<Settings, 'theme' | 'accent' | 'uiFont' | 'uiSize' | 'density' | 'edFont'>;
+
+export function apply_theme(look: Look): void {
+  const scheme = resolve_theme(look.theme);
+  const { fill, mark } = accent_colors(look.accent, scheme);
+  const { row, pad } = spacing[look.density] ?? spacing.comfortable;
+  const { dataset, style } = document.documentElement;
+
+  dataset.theme = look.theme === 'zub' ? 'zub' : scheme;
+  style.fontSize = `${look.uiSize}px`;
+  style.setProperty('--accent', fill);
+  style.setProperty('--on-accent', mark);
+  style.setProperty('--ui-font', `"${look.uiFont}", Inter, sans-serif`);
+  style.setProperty('--mono', mono_font_stack(look.edFont));
+  style.setProperty('--row', row);
+  style.setProperty('--pad', pad);
+}
