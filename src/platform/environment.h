@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/path.h"
+#include "base/result.h"
+
+namespace zub::platform {
+
+using Environment = std::map<std::string, std::string>;
+
+Environment environment();
+std::optional<std::string> environment_variable(const char* name);
+
+/// The folder under which this user's applications keep their data.
+Result<Path> user_data_dir();
+
+}  // namespace zub::platform

@@ -1,0 +1,37 @@
+#include "platform/environment.h"
+
+#include <cstdlib>
+
+#include <glib.h>
+#include <unistd.h>
+
+namespace zub::platform {
+
+Environment environment() {
+  Environment variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view assignment = *entry;
+    const size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos) continue;
+    variables.emplace(assignment.substr(0, equals), assignment.substr(equals + 1));
+  }
+  return variables;
+}
+
+std::optional<std::string> environment_variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+Result<Path> user_data_dir() {
+  // The base directory standard asks that a relative value be ignored.
+  Path dir = environment_variable("XDG_DATA_HOME").value_or("");
+  if (dir.is_absolute()) return dir;
+
+  const Path home = g_get_home_dir();
+  if (!home.is_absolute()) return fail("the home folder is unknown");
+  return home / ".local/share";
+}
+
+}  // namespace zub::platform
