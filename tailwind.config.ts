@@ -18,6 +18,11 @@ export default {
         mute: slot('mute'),
         accent: slot('accent'),
         'on-accent': slot('on-accent'),
+
+        // White and black, swapped on the light theme.
+        stark: slot('stark'),
+        'on-stark': slot('on-stark'),
+
         line: translucent_slot('line'),
         line2: translucent_slot('line2'),
         hover: translucent_slot('hover'),

@@ -23,10 +23,11 @@ vi.mock('zustand', async (import_original) => {
 // A loaded machine can take far longer than the default second to render.
 configure({ asyncUtilTimeout: 10_000 });
 
-// jsdom lays nothing out, and so leaves these out.
+// jsdom neither lays out nor draws, and so leaves these out.
 Element.prototype.scrollIntoView = () => {};
 Element.prototype.scrollTo = () => {};
 Range.prototype.getClientRects = () => document.body.getClientRects();
+HTMLCanvasElement.prototype.getContext = () => null;
 window.ResizeObserver = class {
   observe() {}
   unobserve() {}
