@@ -1,0 +1,38 @@
+import type { ITerminalOptions, ITheme } from '@xterm/xterm';
+import type { Settings } from '@/state/settings';
+import { type ColorScheme, mono_font_stack, resolve_theme } from '@/state/theme';
+
+const terminal_themes: Record<ColorScheme, ITheme> = {
+  dark: {
+    background: '#0a0a0b',
+    foreground: '#d4d4d8',
+    cursor: '#e4e4e7',
+    selectionBackground: '#ffffff22',
+    black: '#18181b',
+    brightBlack: '#52525b',
+  },
+  light: {
+    background: '#ffffff',
+    foreground: '#27272a',
+    cursor: '#18181b',
+    cursorAccent: '#ffffff',
+    selectionBackground: '#00000018',
+    black: '#27272a',
+    brightBlack: '#71717a',
+    white: '#a1a1aa',
+    brightWhite: '#71717a',
+    yellow: '#a16207',
+    green: '#15803d',
+  },
+};
+
+export function terminal_options(settings: Settings): ITerminalOptions {
+  return {
+    fontFamily: mono_font_stack(settings.termFont),
+    fontSize: settings.termSize,
+    lineHeight: 1.25,
+    cursorStyle: settings.termCursor,
+    cursorBlink: settings.termBlink,
+    theme: terminal_themes[resolve_theme(settings.theme)],
+  };
+}
