@@ -1,18 +1,19 @@
 import '@/kit/styles/index.css';
 import { createRoot } from 'react-dom/client';
-import { DragRegion } from '@/kit/DragRegion';
-import { Logo } from '@/kit/Logo';
 import { SettingsStore } from '@/state/settings_store';
 import { apply_theme } from '@/state/theme';
+import { LoginGate } from '@/workbench/account/LoginGate';
+import { App } from '@/workbench/shell/App';
 
 async function page_bootstrap() {
+  // The theme comes first, so that no screen is ever painted in the wrong colours.
   await SettingsStore.getState().load();
   apply_theme(SettingsStore.getState());
 
   createRoot(document.getElementById('root') as HTMLElement).render(
-    <DragRegion className="flex items-center gap-2 p-4 font-semibold">
-      <Logo /> <h1>Zub Zido</h1>
-    </DragRegion>,
+    <LoginGate>
+      <App />
+    </LoginGate>,
   );
 }
 
