@@ -22,7 +22,7 @@ export function BrowserSignIn({ sign_in }: { sign_in: ReturnType<typeof use_sign
       className="flex h-11 items-center gap-2 rounded-2xl border border-stark/10 bg-stark/[.03] pr-1.5 pl-3 text-[13px]"
     >
       <Spinner size={15} />
-      <span className="min-w-0 flex-1 truncate">Подтвердите вход в открывшемся браузере</span>
+      <span className="flex-1 leading-tight">Подтвердите вход в открывшемся браузере</span>
       <button
         id="login-cancel"
         type="button"

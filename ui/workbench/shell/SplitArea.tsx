@@ -1,16 +1,10 @@
-import type { ReactNode } from 'react';
 import { Panel, PanelGroup, PanelResizeHandle } from 'react-resizable-panels';
+import { cx } from '@/kit/cx';
 import { WorkspaceStore } from '@/state/workspace_store';
 import { EditorPanel } from '@/workbench/editor/EditorPanel';
 import { TerminalDrawer } from '@/workbench/terminal/TerminalDrawer';
 
-function Box({ children }: { children: ReactNode }) {
-  return (
-    <div className="relative h-full overflow-clip rounded-2xl border border-line bg-panel">
-      {children}
-    </div>
-  );
-}
+const box_class = 'relative h-full rounded-2xl border border-line bg-panel';
 
 /** The chat, and beside it the editor while any tab is open. */
 export function SplitArea() {
@@ -19,18 +13,19 @@ export function SplitArea() {
   return (
     <PanelGroup direction="horizontal" autoSaveId="brivel2-main" className="min-w-0 flex-1">
       <Panel id="chat" order={1} minSize={30} defaultSize={has_tabs ? 46 : 100}>
-        <Box>
+        {/* Clipped, not hidden: nothing may scroll the closed drawer back into sight. */}
+        <div className={cx(box_class, 'overflow-clip')}>
           <TerminalDrawer />
-        </Box>
+        </div>
       </Panel>
 
       {has_tabs && (
         <>
           <PanelResizeHandle className="w-3" />
           <Panel id="editor" order={2} minSize={25} defaultSize={54}>
-            <Box>
+            <div className={cx(box_class, 'overflow-hidden')}>
               <EditorPanel />
-            </Box>
+            </div>
           </Panel>
         </>
       )}

@@ -26,13 +26,19 @@ const terminal_themes: Record<ColorScheme, ITheme> = {
   },
 };
 
+/** Programs pick their bright colours for a dark screen; on white those have to be darkened. */
+const minimum_contrast: Record<ColorScheme, number> = { dark: 1, light: 3 };
+
 export function terminal_options(settings: Settings): ITerminalOptions {
+  const scheme = resolve_theme(settings.theme);
+
   return {
     fontFamily: mono_font_stack(settings.termFont),
     fontSize: settings.termSize,
     lineHeight: 1.25,
     cursorStyle: settings.termCursor,
     cursorBlink: settings.termBlink,
-    theme: terminal_themes[resolve_theme(settings.theme)],
+    theme: terminal_themes[scheme],
+    minimumContrastRatio: minimum_contrast[scheme],
   };
 }
