@@ -80,4 +80,19 @@ std::optional<std::string_view> text_member(const Json& value, std::string_view 
   return found.get_ref<const std::string&>();
 }
 
+std::optional<int64_t> integer_member(const Json& value, std::string_view name) {
+  const Json& found = member(value, name);
+  if (!found.is_number_integer()) return std::nullopt;
+  if (found.is_number_unsigned() && !std::in_range<int64_t>(found.get<uint64_t>())) {
+    return std::nullopt;
+  }
+  return found.get<int64_t>();
+}
+
+std::span<const Json> array_member(const Json& value, std::string_view name) {
+  const Json& found = member(value, name);
+  if (!found.is_array()) return {};
+  return found.get_ref<const Json::array_t&>();
+}
+
 }  // namespace zub

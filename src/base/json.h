@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,5 +47,11 @@ const Json& element(const Json& value, size_t index);
 
 /// Nothing when the member is missing or is not a string. The view points into `value`.
 std::optional<std::string_view> text_member(const Json& value, std::string_view name);
+
+/// Nothing when the member is missing, is not written as an integer or does not fit.
+std::optional<int64_t> integer_member(const Json& value, std::string_view name);
+
+/// Empty when the member is missing or is not an array.
+std::span<const Json> array_member(const Json& value, std::string_view name);
 
 }  // namespace zub

@@ -1,5 +1,6 @@
 #include "net/http.h"
 
+#include "net/http_status.h"
 #include "net/redirect.h"
 #include "net/transfer.h"
 #include "net/url.h"
@@ -55,7 +56,7 @@ int HttpResponse::status() const {
 }
 
 bool HttpResponse::is_success() const {
-  return status() >= 200 && status() <= 299;
+  return is_success_status(status());
 }
 
 const Headers& HttpResponse::headers() const {
