@@ -135,4 +135,13 @@ enum class UnknownFields { skip, refuse };
 Result<> read_fields(const Json& value, std::string_view record_name, UnknownFields unknown,
                      std::initializer_list<Field> fields);
 
+/// Like `read_fields`, and hands over `record`, to whose members the fields are bound.
+template <class Record>
+Result<Record> read_record(const Json& value, Record& record, std::string_view record_name,
+                           UnknownFields unknown, std::initializer_list<Field> fields) {
+  const auto read = read_fields(value, record_name, unknown, fields);
+  if (!read) return fail(read.error());
+  return std::move(record);
+}
+
 }  // namespace zub

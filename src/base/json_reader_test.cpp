@@ -14,11 +14,9 @@ struct Job {
 
   static Result<Job> read(const Json& value) {
     Job job;
-    auto read = read_fields(
-        value, "Job", UnknownFields::refuse,
+    return read_record(
+        value, job, "Job", UnknownFields::refuse,
         {field("name", job.name), field("port", job.port), defaulted_field("args", job.args)});
-    if (!read) return fail(read.error());
-    return job;
   }
 };
 
