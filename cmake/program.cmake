@@ -1,0 +1,17 @@
+# The executable, with the built page inside it.
+file(GLOB_RECURSE page_sources CONFIGURE_DEPENDS ui/* config/*)
+list(FILTER page_sources EXCLUDE REGEX "\\.test\\.tsx?$")
+set(embedded_assets ${PROJECT_BINARY_DIR}/embedded_assets.cpp)
+
+add_custom_command(
+  OUTPUT ${embedded_assets}
+  COMMAND npm run --silent build -- --logLevel warn
+  COMMAND npx tsx scripts/embed_assets.ts dist icons/128x128.png ${embedded_assets}
+  DEPENDS ${page_sources} icons/128x128.png scripts/embed_assets.ts
+          package.json package-lock.json tailwind.config.ts vite.config.ts
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Building and embedding the page"
+  VERBATIM)
+
+add_executable(zub-code src/main.cpp ${embedded_assets})
+target_link_libraries(zub-code PRIVATE app)

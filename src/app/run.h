@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/assets.h"
+
+namespace zub {
+
+/// Runs the application and then ends the process, without waiting for running tasks.
+[[noreturn]] void run(AssetTable assets, std::vector<std::string> arguments);
+
+}  // namespace zub

@@ -1,0 +1,68 @@
+#include "app/setup.h"
+
+#include "app/app_state.h"
+#include "app/windows.h"
+#include "base/log.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/opener.h"
+#include "secrets/keychain.h"
+#include "secrets/secret_store.h"
+
+namespace zub {
+namespace {
+
+Result<Path> create_data_dir(const AppConfig& config) {
+  const auto parent = platform::user_data_dir();
+  if (!parent) return fail(parent.error());
+
+  Path dir = *parent / config.identifier;
+  const auto created = platform::create_private_dir(dir);
+  if (!created) return fail(created.error());
+  return dir;
+}
+
+void open_link(const std::string& url) {
+  const auto opened = platform::open_with_desktop(url);
+  if (!opened) log_line("link not opened: {}", opened.error());
+}
+
+platform::WebEngineOptions web_engine_options(const App& app, const Path& data_dir) {
+  return {
+      .storage_dir = data_dir / "webview",
+      .serve = [&app](std::string_view url) { return serve_page_asset(app.context.assets, url); },
+      .page_script = app.bridge.page_script(),
+      .open_link = open_link,
+      .icon_png = app.context.default_window_icon,
+      .allow_automation = platform::environment_variable("ZUB_AUTOMATION") == "1",
+  };
+}
+
+void move_plain_secrets(SecretStore& secrets) {
+  const auto count = migrate_plain_secrets(secrets);
+  if (!count) return log_line("secrets migration skipped: {}", count.error());
+  if (*count > 0) log_line("migrated {} secrets from secrets.json to the OS keychain", *count);
+}
+
+}  // namespace
+
+Result<> setup_app(App& app) {
+  const auto data_dir = create_data_dir(app.context.app_config);
+  if (!data_dir) return fail(data_dir.error());
+
+  // First, so that the web process starts while the rest is prepared.
+  auto& windows = app.states.add<Windows>(web_engine_options(app, *data_dir), app.bridge);
+  platform::Window& main_window = windows.open(main_label, app.context.app_config.main_window);
+
+  auto database = open_store(*data_dir);
+  if (!database) return fail(database.error());
+
+  auto& secrets = app.states.add<SecretStore>(*data_dir, std::make_unique<KeychainBackend>());
+  move_plain_secrets(secrets);
+
+  main_window.show();
+  app.states.add<AppState>(std::move(*database));
+  return {};
+}
+
+}  // namespace zub

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/web_engine.h"
+
+namespace zub::platform {
+
+/// In logical pixels.
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+struct WindowOptions {
+  std::string title;
+  /// Relative to `local_origin`.
+  std::string page;
+  Size size;
+  Size min_size;
+  /// A pop-up of fixed size: centred, above other windows and left out of the taskbar.
+  bool is_panel = false;
+};
+
+struct WindowHandlers {
+  /// A text that the page posted.
+  std::function<void(std::string_view message)> on_message;
+  /// The desktop asks to close the window. Nothing else happens by itself.
+  std::function<void()> on_close_requested;
+  std::function<void(bool focused)> on_focus_changed;
+};
+
+/// A frameless window that shows one page, and loads it again if its web process dies. It starts
+/// hidden. Main thread only.
+class Window {
+ public:
+  struct Native;
+
+  Window(WebEngine& engine, const WindowOptions& options, const WindowHandlers& handlers);
+  ~Window();
+
+  void show();
+  void hide();
+  void minimize();
+  void maximize();
+  void toggle_maximize();
+  /// Also brings it back if it is minimised. Does nothing to a hidden window.
+  void set_focus();
+  /// Lets the pointer move the window, if its primary button is down.
+  void start_dragging();
+
+  bool is_visible() const;
+  bool is_focused() const;
+
+  /// Runs `script` in the page with a variable named `argument`, and then `done`, also when the
+  /// page cannot be reached.
+  void run_script(const char* script, const std::string& argument, std::function<void()> done);
+
+  Native& native() const { return *native_; }
+
+ private:
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace zub::platform
