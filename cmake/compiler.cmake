@@ -9,8 +9,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  # g++ 12 reports overlapping copies inside std::string that cannot happen (its bug 105329).
-  add_compile_options(-Wno-restrict)
+  # When it optimises, g++ 12 reports faults inside std::string and std::optional that cannot
+  # happen (its bugs 105329 and 80635).
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 find_program(ZUB_MOLD mold)
