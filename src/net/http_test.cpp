@@ -71,7 +71,7 @@ TEST(Http, RefusesWhatItCannotSendSafely) {
 
 TEST(Http, TellsNoResponseFromABrokenBody) {
   HttpServer server;
-  server.on("GET /silent", [](Exchange&) {});
+  server.on("GET /silent", hang_up());
   server.on("GET /half-head", [](Exchange& exchange) { exchange.send_raw("HTTP/1.1 200 OK\r\n"); });
   server.on("GET /cut", stream({"start"}, Ending::cut));
 

@@ -116,6 +116,16 @@ Handler stall() {
   return &Exchange::stall;
 }
 
+Handler hang_up() {
+  return [](Exchange&) {};
+}
+
+std::vector<std::string> byte_by_byte(std::string_view body) {
+  std::vector<std::string> pieces;
+  for (const char byte : body) pieces.emplace_back(1, byte);
+  return pieces;
+}
+
 Handler in_turn(std::vector<Handler> handlers) {
   return [handlers, served = std::make_shared<std::atomic<size_t>>()](Exchange& exchange) {
     handlers.at(std::min(served->fetch_add(1), handlers.size() - 1))(exchange);

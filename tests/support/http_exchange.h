@@ -69,8 +69,11 @@ enum class Ending { finish, cut, stall, repeat };
 
 Handler stream(std::vector<std::string> pieces, Ending ending = Ending::finish, int status = 200);
 
-/// Sends not even a head.
+// These two send not even a head.
 Handler stall();
+Handler hang_up();
+
+std::vector<std::string> byte_by_byte(std::string_view body);
 
 /// Each handler serves one request, and the last one all that follow.
 Handler in_turn(std::vector<Handler> handlers);

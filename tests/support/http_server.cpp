@@ -49,9 +49,9 @@ void HttpServer::accept_until(const std::stop_token& stop) {
 void HttpServer::serve(platform::Connection& connection, const std::stop_token& stop) {
   Exchange exchange(connection, stop);
   if (!exchange.read_request()) return;
-  requests_.lock()->push_back(exchange.request());
 
   const Handler handler = (*handlers_.lock())[exchange.request().route()];
+  requests_.lock()->push_back(exchange.request());
   (handler ? handler : reply(404))(exchange);
 }
 

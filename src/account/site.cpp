@@ -1,0 +1,49 @@
+#include "account/site.h"
+
+#include "account/account_file.h"
+#include "base/ascii.h"
+#include "net/http_status.h"
+
+namespace zub {
+
+Result<SiteAnswer> ask_site(const HttpRequest& request, Duration limit) {
+  auto response = send_request(request, {.total_limit = limit});
+  if (!response) return fail(network_error_text(response.error()));
+
+  return SiteAnswer{response->status(), response->headers(),
+                    response->read_json().value_or(Json(Json::value_t::discarded))};
+}
+
+std::string network_error_text(const HttpError& error) {
+  switch (error.kind) {
+    case HttpError::Kind::timeout:
+      return "сервер Zub не ответил вовремя";
+    case HttpError::Kind::connect:
+      return "не удалось подключиться к серверу Zub — проверьте интернет и адрес сайта";
+    default:
+      return "ошибка сети при обращении к серверу Zub";
+  }
+}
+
+Result<> verify_account_key(std::string_view base_url, std::string_view key,
+                            const AccountLimits& limits) {
+  const HttpRequest request{"GET", join_url(base_url, "/api/v1/me/entitlements"), {bearer(key)}};
+  const auto response = send_request(request, {.total_limit = limits.request});
+  if (!response) return fail(network_error_text(response.error()));
+
+  if (response->is_success()) return {};
+  if (response->status() == http_status::unauthorized) {
+    return fail("аккаунт Zub: ключ отклонён (401), войдите заново");
+  }
+  return fail("аккаунт Zub: не удалось проверить ключ (ошибка {})", response->status());
+}
+
+std::optional<int64_t> read_key_id(const Json& answer) {
+  auto text = text_member(answer, "id");
+  if (!text) return integer_member(answer, "id");
+
+  if (text->starts_with('+') && !text->starts_with("+-")) text->remove_prefix(1);
+  return parse_integer<int64_t>(*text);
+}
+
+}  // namespace zub
