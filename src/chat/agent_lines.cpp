@@ -1,0 +1,14 @@
+#include "chat/agent_lines.h"
+
+#include "base/json.h"
+
+namespace zub {
+
+Result<> AgentLineReader::feed(std::string_view bytes) {
+  return lines_.feed(bytes, [this](std::string_view line) -> Result<> {
+    if (const auto event = parse_json(line)) on_event_(to_json_text(*event));
+    return {};
+  });
+}
+
+}  // namespace zub

@@ -1,0 +1,32 @@
+#include "chat/extra_roots.h"
+
+#include "base/text.h"
+#include "platform/environment.h"
+
+namespace zub {
+namespace {
+
+constexpr char path_list_separator = ':';
+
+bool is_cert_file(const Path& path) {
+  return path.extension() == ".pem" || path.extension() == ".crt";
+}
+
+}  // namespace
+
+std::vector<Path> extra_root_files(const Path& data_dir) {
+  std::vector<Path> files;
+  const std::string listed = platform::environment_variable("BRIVEL_EXTRA_CA").value_or("");
+  for (const std::string_view path : split(listed, path_list_separator)) {
+    if (!path.empty()) files.emplace_back(path);
+  }
+
+  std::error_code error;
+  std::filesystem::directory_iterator entry(data_dir / "certs", error);
+  for (; !error && entry != end(entry); entry.increment(error)) {
+    if (is_cert_file(entry->path())) files.push_back(entry->path());
+  }
+  return files;
+}
+
+}  // namespace zub
