@@ -1,8 +1,13 @@
 #include "app/setup.h"
 
+#include "account/account_file.h"
+#include "account/account_key.h"
+#include "account/account_state.h"
+#include "account/pending_login.h"
 #include "app/app_state.h"
 #include "app/windows.h"
 #include "base/log.h"
+#include "chat/chat_state.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/opener.h"
@@ -44,6 +49,13 @@ void move_plain_secrets(SecretStore& secrets) {
   if (*count > 0) log_line("migrated {} secrets from secrets.json to the OS keychain", *count);
 }
 
+void move_legacy_account_key(const Path& data_dir, SecretStore& secrets) {
+  const auto save = [&](std::string_view key) { return save_account_key(secrets, key); };
+  const auto moved = migrate_legacy_account_key(data_dir, save);
+  if (!moved) return log_line("account key migration skipped: {}", moved.error());
+  if (*moved) log_line("account key moved from account.json to the OS keychain");
+}
+
 }  // namespace
 
 Result<> setup_app(App& app) {
@@ -59,6 +71,11 @@ Result<> setup_app(App& app) {
 
   auto& secrets = app.states.add<SecretStore>(*data_dir, std::make_unique<KeychainBackend>());
   move_plain_secrets(secrets);
+  move_legacy_account_key(*data_dir, secrets);
+
+  app.states.add<AccountState>(AccountState{*data_dir});
+  app.states.add<PendingBrowserLogin>();
+  app.states.add<ChatState>();
 
   main_window.show();
   app.states.add<AppState>(std::move(*database));
