@@ -1,0 +1,141 @@
+import { type ChildProcess, execFile, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { promisify } from 'node:util';
+import { in_checkout } from './checkout';
+import { screenshot_file } from './screenshots';
+import { wait_until } from './waiting';
+
+export type Environment = Record<string, string | undefined>;
+
+/** Prints the desktop's environment, and keeps the desktop alive until its input ends. */
+const holder_script = 'console.log(JSON.stringify(process.env)); process.stdin.resume()';
+
+/** Stands for the user's browser and file manager. */
+const opener_script = '#!/bin/sh\nprintf "%s\\n" "$1" >> "$HOME/.opened"\n';
+
+/** A virtual desktop: a display, bus, keyring, trash and home folder that nobody else uses. */
+export class Desktop {
+  readonly home: string;
+  /** The program's data folder. */
+  readonly data_dir: string;
+  private readonly children = new Set<ChildProcess>();
+
+  private constructor(
+    private readonly holder: ChildProcess,
+    readonly env: Environment,
+  ) {
+    this.home = String(env.HOME);
+    this.data_dir = join(String(env.XDG_DATA_HOME), 'dev.brivel.ide');
+
+    const opener = this.write_file('.bin/xdg-open', opener_script, 0o755);
+    env.PATH = `${dirname(opener)}:${env.PATH}`;
+    env.SHELL = '/bin/bash';
+  }
+
+  static async start(): Promise<Desktop> {
+    const command = [process.execPath, '-e', holder_script];
+    const holder = spawn(in_checkout('scripts/virtual-desktop'), command, {
+      stdio: ['pipe', 'pipe', 'inherit'],
+    });
+    for await (const line of createInterface(holder.stdout)) {
+      return new Desktop(holder, JSON.parse(line));
+    }
+    throw new Error('the virtual desktop did not start');
+  }
+
+  /** Ends everything that was started here, and removes the home folder. */
+  async stop(): Promise<void> {
+    const exits = [...this.children].map((child) => once(child, 'exit'));
+    for (const child of this.children) child.kill();
+    await Promise.all(exits);
+
+    this.holder.stdin?.end();
+    await once(this.holder, 'exit');
+  }
+
+  /** Starts a program that runs until it exits or the desktop stops. Its errors are piped. */
+  spawn(program: string, args: string[] = [], env: Environment = {}): ChildProcess {
+    const child = spawn(program, args, {
+      cwd: this.home,
+      env: { ...this.env, ...env },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    });
+    child.stderr?.resume();
+    child.once('spawn', () => this.children.add(child));
+    child.once('exit', () => this.children.delete(child));
+    return child;
+  }
+
+  /** Runs a program to its end and gives its output. Rejects when it fails. */
+  async run(program: string, ...args: string[]): Promise<string> {
+    const options = { cwd: this.home, env: this.env };
+    return (await promisify(execFile)(program, args, options)).stdout.trim();
+  }
+
+  /** Creates the file and its parents under the home folder, and gives its absolute path. */
+  write_file(relative: string, content: string | Buffer, mode?: number): string {
+    const file = join(this.home, relative);
+    mkdirSync(dirname(file), { recursive: true });
+    writeFileSync(file, content, { mode });
+    return file;
+  }
+
+  /** The addresses and folders that the program has asked the desktop to open. */
+  opened(): string[] {
+    const log = join(this.home, '.opened');
+    return existsSync(log) ? readFileSync(log, 'utf8').split('\n').slice(0, -1) : [];
+  }
+
+  /** The value of one of the program's named secrets, straight from the keyring. */
+  secret(name: string, service = 'dev.brivel.ide.secrets'): Promise<string | null> {
+    return this.run('secret-tool', 'lookup', 'service', service, 'username', name).catch(
+      () => null,
+    );
+  }
+
+  /** The id of the visible window whose title matches this pattern, or null. */
+  find_window(title: string): Promise<string | null> {
+    const search = ['search', '--onlyvisible', '--limit', '1', '--name', `^${title}$`];
+    return this.run('xdotool', ...search).catch(() => null);
+  }
+
+  wait_for_window(title: string): Promise<string> {
+    return wait_until(`the window "${title}"`, () => this.find_window(title));
+  }
+
+  /** Presses real keys, named as xdotool names them, in a window such as a native dialog. */
+  async press_in_window(title: string, ...keys: string[]): Promise<void> {
+    const window = await this.wait_for_window(title);
+    await this.run('xdotool', 'windowactivate', '--sync', window, 'key', ...keys);
+  }
+
+  /** Enters `path` in the file chooser that is open, or about to be. */
+  async choose_file(path: string): Promise<void> {
+    const chooser = await wait_until('a file chooser', () => this.find_file_chooser());
+    await this.run('xdotool', 'windowactivate', '--sync', chooser, 'key', 'ctrl+l', 'ctrl+a');
+    await this.run('xdotool', 'type', path);
+
+    // The chooser ignores Return until it has looked the path up.
+    await wait_until('the file chooser to close', async () => {
+      if ((await this.find_file_chooser()) !== chooser) return true;
+      await this.run('xdotool', 'key', '--window', chooser, 'Return');
+    });
+  }
+
+  /** Saves a picture of the whole screen, native dialogs included. */
+  async screenshot(name: string): Promise<void> {
+    await this.run('import', '-window', 'root', screenshot_file(name));
+  }
+
+  private async find_file_chooser(): Promise<string | null> {
+    const windows = (await this.run('wmctrl', '-l')).match(/^0x\w+/gm) ?? [];
+    for (const window of windows) {
+      const role = await this.run('xprop', '-id', window, 'WM_WINDOW_ROLE');
+      if (role.includes('GtkFileChooserDialog')) return window;
+    }
+    return null;
+  }
+}
