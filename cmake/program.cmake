@@ -15,3 +15,15 @@ add_custom_command(
 
 add_executable(zub-code src/main.cpp ${embedded_assets})
 target_link_libraries(zub-code PRIVATE app)
+
+# Each bench/<name>.cpp is a program of its own, build/bench/<name>, which a *.bench.ts file runs.
+add_custom_target(benchmarks)
+file(GLOB benchmark_sources CONFIGURE_DEPENDS bench/*.cpp)
+foreach(source IN LISTS benchmark_sources)
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${name} PRIVATE app)
+  set_target_properties(${name} PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bench)
+  add_dependencies(benchmarks ${name})
+endforeach()

@@ -1,0 +1,46 @@
+// Runs the benchmarks one after another, each on a desktop of its own, and prints one table.
+import { readdirSync } from 'node:fs';
+import { Desktop } from '@tests/support/desktop';
+import type { Benchmark, Figure } from './figure';
+
+const suffix = '.bench.ts';
+
+function all_names(): string[] {
+  return readdirSync(import.meta.dirname)
+    .filter((file) => file.endsWith(suffix))
+    .map((file) => file.slice(0, -suffix.length));
+}
+
+async function run_benchmark(name: string): Promise<Figure[]> {
+  const benchmark: Benchmark = (await import(`./${name}${suffix}`)).default;
+  const desktop = await Desktop.start();
+  try {
+    return await benchmark(desktop);
+  } finally {
+    await desktop.stop();
+  }
+}
+
+function to_row({ what, measured, against, floor, unit, target }: Figure): string[] {
+  const amount = (value: number) => `${Number(value.toPrecision(3))} ${unit}`.trim();
+  const ratio = measured / floor;
+  const verdict = `≤ ${target}${ratio <= target ? '' : ', missed'}`;
+  return [what, amount(measured), against, amount(floor), ratio.toFixed(2), verdict];
+}
+
+function print_table(figures: Figure[]): void {
+  const heading = ['what', 'measured', 'against', 'floor', 'ratio', 'target'];
+  const rows = [heading, heading.map(() => '---'), ...figures.map(to_row)];
+  const width = (column: number) => Math.max(...rows.map((row) => row[column]?.length ?? 0));
+  for (const row of rows) {
+    console.log(`| ${row.map((cell, column) => cell.padEnd(width(column))).join(' | ')} |`);
+  }
+}
+
+const chosen = process.argv.slice(2);
+const figures: Figure[] = [];
+for (const name of chosen.length > 0 ? chosen : all_names()) {
+  console.error(`Measuring ${name}…`);
+  figures.push(...(await run_benchmark(name)));
+}
+print_table(figures);
