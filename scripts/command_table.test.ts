@@ -1,0 +1,36 @@
+import { readFileSync } from 'node:fs';
+import ts from 'typescript';
+import { expect, test } from 'vitest';
+
+/** For each command, its argument keys; one that may be left out ends in "?". */
+type Table = Record<string, string[]>;
+
+function read_host_table(): Table {
+  const source = readFileSync('src/app/commands.cpp', 'utf8');
+  const lines = [...source.matchAll(/^ *table\.(?:sync|task)\("(\w+)"(.*)/gm)];
+  const keys_of = (inputs: string) =>
+    [...inputs.matchAll(/(\S+)\("(\w+)"\)/g)].map(([, reader = '', key]) =>
+      reader.includes('optional') ? `${key}?` : `${key}`,
+    );
+  return Object.fromEntries(lines.map(([, name, inputs = '']) => [name, keys_of(inputs).sort()]));
+}
+
+function read_page_table(): Table {
+  const text = readFileSync('ui/bridge/commands.ts', 'utf8');
+  const file = ts.createSourceFile('commands.ts', text, ts.ScriptTarget.Latest, true);
+  const commands = file.statements
+    .filter(ts.isInterfaceDeclaration)
+    .find((declaration) => declaration.name.text === 'Commands');
+
+  const keys_of = ({ type }: ts.PropertySignature) => {
+    const args = type && ts.isTypeReferenceNode(type) ? type.typeArguments?.[0] : undefined;
+    if (!args || !ts.isTypeLiteralNode(args)) return [];
+    return args.members.map((key) => `${key.name?.getText()}${key.questionToken ? '?' : ''}`);
+  };
+  const entries = commands?.members.filter(ts.isPropertySignature) ?? [];
+  return Object.fromEntries(entries.map((entry) => [entry.name.getText(), keys_of(entry).sort()]));
+}
+
+test('the page and the host agree on every command and its arguments', () => {
+  expect(read_page_table()).toMatchObject(read_host_table());
+});
