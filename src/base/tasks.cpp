@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "base/guarded.h"
 #include "base/system_error.h"
@@ -15,6 +16,17 @@ Result<> start_thread(std::function<void()> work) {
   } catch (const std::system_error& error) {
     return fail(system_error_text(error.code()));
   }
+}
+
+void run_on_every_core(const std::function<void()>& work) {
+  const unsigned cores = std::thread::hardware_concurrency();
+  std::vector<std::jthread> threads;
+  try {
+    while (threads.size() + 1 < cores) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Those that did start share the work.
+  }
+  work();
 }
 
 struct TaskPool::Shared {

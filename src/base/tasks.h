@@ -11,6 +11,10 @@ namespace zub {
 /// Runs `work` on a thread of its own that nobody waits for, so `work` must own what it uses.
 Result<> start_thread(std::function<void()> work);
 
+/// Runs `work` once for each core, all at the same time, and waits for them. The caller's thread is
+/// one of them, so it runs at least once even when the system refuses more threads.
+void run_on_every_core(const std::function<void()>& work);
+
 /// Runs blocking work. A task never waits for another: when no thread is idle, one is added.
 /// Destroying the pool does not wait for running tasks. Thread-safe.
 class TaskPool {

@@ -7,6 +7,8 @@
 // Text is UTF-8 and white space is Unicode's White_Space. A view points into the text passed in.
 namespace zub {
 
+inline constexpr std::string_view byte_order_mark = "\uFEFF";
+
 bool is_white_space(char32_t character);
 
 std::string_view trim_start(std::string_view text);
@@ -23,6 +25,9 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 std::vector<std::string_view> split_lines(std::string_view text);
 
 bool contains(std::string_view text, std::string_view part);
+
+/// False, with `text` unchanged, when it does not begin with `prefix`.
+bool remove_prefix(std::string_view& text, std::string_view prefix);
 
 /// Unicode's full lower-casing, the same in every locale.
 std::string to_lower(std::string_view text);

@@ -57,6 +57,15 @@ std::string to_valid_utf8(std::string_view bytes) {
   return text;
 }
 
+size_t unfinished_char_size(std::string_view bytes) {
+  for (size_t size = 1; size < U8_MAX_LENGTH && size <= bytes.size(); ++size) {
+    const char byte = bytes[bytes.size() - size];
+    if (U8_IS_TRAIL(byte)) continue;
+    return static_cast<size_t>(U8_COUNT_TRAIL_BYTES(byte)) >= size ? size : 0;
+  }
+  return 0;
+}
+
 size_t count_chars(std::string_view text) {
   size_t count = 0;
   for (; !text.empty(); ++count) pop_char(text);

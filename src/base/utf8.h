@@ -19,6 +19,9 @@ bool is_valid_utf8(std::string_view bytes);
 /// Replaces each invalid sequence by `replacement_character`.
 std::string to_valid_utf8(std::string_view bytes);
 
+/// How many bytes at the end begin a character that the next bytes of a stream may finish.
+size_t unfinished_char_size(std::string_view bytes);
+
 size_t count_chars(std::string_view text);
 size_t count_utf16_units(std::string_view text);
 
