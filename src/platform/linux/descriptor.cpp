@@ -14,6 +14,10 @@ Failure fail_with_errno(int number) {
   return fail(system_error_text({number, std::generic_category()}));
 }
 
+bool has_nul(const std::string& text) {
+  return text.find('\0') != std::string::npos;
+}
+
 Descriptor::~Descriptor() {
   const int reason = errno;
   if (number_ >= 0) close(number_);
@@ -21,7 +25,7 @@ Descriptor::~Descriptor() {
 }
 
 Descriptor open_path(const Path& path, int flags, unsigned mode) {
-  if (path.native().find('\0') != std::string::npos) {
+  if (has_nul(path)) {
     errno = EINVAL;
     return {};
   }
@@ -45,6 +49,25 @@ Result<> write_all(const Descriptor& to, std::string_view bytes) {
     const ssize_t count = TEMP_FAILURE_RETRY(write(to.get(), bytes.data(), bytes.size()));
     if (count < 0) return fail_with_errno();
     bytes.remove_prefix(count);
+  }
+  return {};
+}
+
+Result<> write_when_ready(const Descriptor& to, std::string_view bytes, const Descriptor& give_up,
+                          Clock::time_point deadline) {
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(to.get(), bytes.data(), bytes.size()));
+    if (count >= 0) {
+      bytes.remove_prefix(count);
+      continue;
+    }
+    if (errno != EAGAIN) return fail_with_errno();
+
+    std::array watched{pollfd{to.get(), POLLOUT, 0}, pollfd{give_up.get(), POLLIN, 0}};
+    if (!poll_until(watched, deadline)) return fail_with_errno(ETIMEDOUT);
+    if ((watched[0].revents & POLLHUP) != 0 || watched[1].revents != 0) {
+      return fail_with_errno(EPIPE);
+    }
   }
   return {};
 }

@@ -16,6 +16,9 @@ namespace zub::platform {
 
 Failure fail_with_errno(int number = errno);
 
+/// The system would cut such a text at the NUL and act on something else than was asked.
+bool has_nul(const std::string& text);
+
 /// Owns an open file descriptor, or none.
 class Descriptor {
  public:
@@ -51,6 +54,11 @@ Result<Pipe> open_pipe();
 Result<size_t> read_some(const Descriptor& from, std::span<char> buffer);
 
 Result<> write_all(const Descriptor& to, std::string_view bytes);
+
+/// Writes all of `bytes` to a non-blocking descriptor. Stops waiting for room at `deadline`, when
+/// `give_up` becomes readable, or when the other end is gone.
+Result<> write_when_ready(const Descriptor& to, std::string_view bytes, const Descriptor& give_up,
+                          Clock::time_point deadline);
 
 /// Waits until one of `watched` is ready; false when `deadline` came first.
 bool poll_until(std::span<pollfd> watched, Clock::time_point deadline = Clock::time_point::max());

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <fcntl.h>
 #include <glib.h>
@@ -62,6 +64,8 @@ bool forbids_replacing(int error) {
 
 }  // namespace
 
+const char* const null_device = "/dev/null";
+
 Result<std::string> read_bytes(const Path& file) {
   auto opened = open_regular(file, O_RDONLY);
   if (!opened) return fail(opened.error());
@@ -82,8 +86,32 @@ Result<std::string> read_utf8(const Path& file) {
   return bytes;
 }
 
+Result<> read_in_blocks(const Path& file, std::string& buffer, const BlockVisitor& visit) {
+  constexpr size_t block_size = 128 * 1024;
+  const auto opened = open_regular(file, O_RDONLY);
+  if (!opened) return fail(opened.error());
+
+  // Knowing the size saves the read that would only find the end.
+  auto unread = static_cast<size_t>(opened->status.st_size);
+  size_t kept = 0;
+  while (true) {
+    buffer.resize(std::max({buffer.size(), block_size, 2 * kept}));
+    const auto count = read_some(opened->descriptor, std::span(buffer).subspan(kept));
+    if (!count) return fail(count.error());
+    unread -= std::min(unread, *count);
+
+    const std::string_view block(buffer.data(), kept + *count);
+    const bool is_last = *count == 0 || unread == 0;
+    const auto keep = visit(block, is_last);
+    if (!keep || is_last) return {};
+
+    kept = std::min(*keep, block.size());
+    std::memmove(buffer.data(), block.data() + block.size() - kept, kept);
+  }
+}
+
 Result<> write_safely(const Path& file, std::string_view content) {
-  if (file.native().find('\0') != std::string::npos) return fail_with_errno(EINVAL);
+  if (has_nul(file)) return fail_with_errno(EINVAL);
   const auto target = follow_links(file);
   if (!target) return fail(target.error());
 

@@ -59,10 +59,6 @@ class SpawnPlan {
   posix_spawnattr_t attributes_{};
 };
 
-bool has_nul(const std::string& text) {
-  return text.find('\0') != std::string::npos;
-}
-
 std::vector<std::string> assignments_for(const Command& command) {
   Environment variables = command.environment;
   variables.merge(environment());
@@ -85,7 +81,6 @@ std::vector<char*> null_terminated(std::vector<std::string>& texts) {
 Result<pid_t> spawn_session(const Command& command, const ChildStreams& streams) {
   std::vector<std::string> words{command.program};
   words.insert(words.end(), command.args.begin(), command.args.end());
-  // The system would cut the text at the NUL and run something else than was asked.
   if (std::any_of(words.begin(), words.end(), has_nul) ||
       has_nul(command.working_dir.value_or(""))) {
     return fail("nul byte found in provided data");
