@@ -19,6 +19,13 @@
 #include "platform/event_loop.h"
 #include "secrets/secret_store.h"
 #include "store/history.h"
+#include "workspace/diagnostics.h"
+#include "workspace/files.h"
+#include "workspace/gitops.h"
+#include "workspace/listing.h"
+#include "workspace/search/search.h"
+#include "workspace/skills.h"
+#include "workspace/terminals.h"
 #include "zub/catalog.h"
 
 namespace zub {
@@ -29,6 +36,9 @@ CommandTable make_command_table() {
   using namespace inputs;
   using platform::Window;
   const auto db = state_field(&AppState::db);
+  const auto data_dir = state_field(&AppState::data_dir);
+  const auto terminals = state_field(&AppState::terminals);
+  const auto roots = state<WorkspaceRoots>;
   CommandTable table;
 
   table.sync("kv_get", kv_get, db, text("key"));
@@ -51,6 +61,30 @@ CommandTable make_command_table() {
   table.task("export_text", export_text, window, text("defaultName"), text("content"));
   table.task("import_text", import_text, window, text_list("ext"));
   table.sync("app_quit", platform::quit_event_loop);
+
+  table.sync("set_workspace", set_workspace_root, roots, text("path"));
+  table.sync("fs_create", create_in_workspace, roots, text("path"), flag("isDir"));
+  table.sync("fs_rename", rename_in_workspace, roots, text("from"), text("to"));
+  table.sync("fs_delete", delete_in_workspace, roots, text("path"), flag("toTrash"));
+  table.sync("read_file", read_file, roots, text("path"));
+  table.sync("write_file", write_file, roots, text("path"), text("content"));
+  table.sync("list_dir", list_dir, roots, text("path"));
+  table.sync("search", search, roots, text("root"), text("query"));
+  table.sync("git_status", git_status, roots, text("root"));
+  table.sync("git_diff", git_diff, roots, text("root"), text("rel"));
+  table.task("run_diag", run_diag, roots, text("root"), text("tool"), defaults<DiagOptions>);
+
+  table.sync("pty_spawn", spawn_pty, terminals, paced_emitter, text("cwd"), arg<uint16_t>("cols"),
+             arg<uint16_t>("rows"), optional_text("shell"));
+  table.sync("pty_write", pty_write, terminals, arg<uint32_t>("id"), text("data"));
+  table.sync("pty_resize", pty_resize, terminals, arg<uint32_t>("id"), arg<uint16_t>("cols"),
+             arg<uint16_t>("rows"));
+  table.sync("pty_kill", pty_kill, terminals, arg<uint32_t>("id"));
+
+  table.sync("skills_list", skills_list, data_dir, optional_text("workspace"));
+  table.sync("skill_read", skill_read, data_dir, optional_text("workspace"), text("path"));
+  table.sync("skills_dir", skills_dir, data_dir);
+  table.sync("skills_open", skills_open, data_dir);
 
   const auto sec = state<SecretStore>;
   const auto acct = state<AccountState>;

@@ -13,6 +13,7 @@
 #include "platform/opener.h"
 #include "secrets/keychain.h"
 #include "secrets/secret_store.h"
+#include "workspace/fsguard.h"
 
 namespace zub {
 namespace {
@@ -69,6 +70,8 @@ Result<> setup_app(App& app) {
   auto database = open_store(*data_dir);
   if (!database) return fail(database.error());
 
+  app.states.add<WorkspaceRoots>();
+
   auto& secrets = app.states.add<SecretStore>(*data_dir, std::make_unique<KeychainBackend>());
   move_plain_secrets(secrets);
   move_legacy_account_key(*data_dir, secrets);
@@ -78,7 +81,7 @@ Result<> setup_app(App& app) {
   app.states.add<ChatState>();
 
   main_window.show();
-  app.states.add<AppState>(std::move(*database));
+  app.states.add<AppState>(*data_dir, std::move(*database));
   return {};
 }
 
