@@ -14,6 +14,8 @@ export interface ModelMessage {
   content: string | ContentPart[] | null;
   tool_calls?: ToolCall[];
   tool_call_id?: string;
+  /** The tool that a tool message answers for. */
+  name?: string;
 }
 
 export interface ModelTool {
@@ -51,7 +53,7 @@ export interface AgentReq {
   stream_id: string;
   model: string;
   messages: ModelMessage[];
-  chat_id?: string;
+  chat_id?: string | null;
 }
 
 export interface ChatTurnResult {

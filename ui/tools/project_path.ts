@@ -1,0 +1,30 @@
+import { is_within, path_segments } from '@/base/paths';
+
+/** Resolves "." and ".." by the text alone, and joins with "/". Links are the host's concern. */
+export function normalize_path(path: string): string {
+  const kept: string[] = [];
+
+  for (const segment of path_segments(path)) {
+    if (segment === '..') kept.pop();
+    else if (segment !== '.') kept.push(segment);
+  }
+  return (path.startsWith('/') ? '/' : '') + kept.join('/');
+}
+
+export function without_trailing_separators(folder: string): string {
+  return folder.replace(/[/\\]+$/, '');
+}
+
+/** `path` is already normalised. */
+export function lies_in_root(path: string, root: string): boolean {
+  return is_within(path, normalize_path(without_trailing_separators(root)));
+}
+
+/** The absolute form of a path that a chat model gave. Throws when it leaves the project. */
+export function resolve_project_path(root: string, path: string): string {
+  const is_absolute = /^([a-z]:)?[/\\]/i.test(path);
+  const resolved = normalize_path(is_absolute ? path : `${root}/${path}`);
+
+  if (!lies_in_root(resolved, root)) throw new Error(`путь вне проекта: ${path}`);
+  return resolved;
+}
