@@ -11,6 +11,7 @@ export const alias = {
   '@': in_repository('ui'),
   '@config': in_repository('config'),
   '@tests': in_repository('tests'),
+  '@tools': in_repository('tools'),
 };
 
 export const define = { __APP_VERSION__: JSON.stringify(manifest.version) };

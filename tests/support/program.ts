@@ -9,6 +9,8 @@ import { free_address, WebDriver } from './webdriver';
 export const program_path = in_checkout('build/zub-code');
 
 export interface StartOptions {
+  /** Another build of the application, such as a benchmark's. */
+  program?: string;
   args?: string[];
   env?: Environment;
 }
@@ -35,8 +37,8 @@ export class Program {
 }
 
 /** Starts the program as a user does, with no WebDriver. */
-export function launch(desktop: Desktop, { args, env }: StartOptions = {}): Program {
-  return new Program(desktop.spawn(program_path, args, env));
+export function launch(desktop: Desktop, { program, args, env }: StartOptions = {}): Program {
+  return new Program(desktop.spawn(program ?? program_path, args, env));
 }
 
 export interface Running {
