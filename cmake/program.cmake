@@ -13,8 +13,11 @@ add_custom_command(
   COMMENT "Building and embedding the page"
   VERBATIM)
 
-add_executable(zub-code src/main.cpp ${embedded_assets})
-target_link_libraries(zub-code PRIVATE app)
+add_library(embedded_page STATIC ${embedded_assets})
+target_link_libraries(embedded_page PUBLIC app)
+
+add_executable(zub-code src/main.cpp)
+target_link_libraries(zub-code PRIVATE embedded_page)
 
 # Each bench/<name>.cpp is a program of its own, build/bench/<name>, which a *.bench.ts file runs.
 add_custom_target(benchmarks)
@@ -22,7 +25,7 @@ file(GLOB benchmark_sources CONFIGURE_DEPENDS bench/*.cpp)
 foreach(source IN LISTS benchmark_sources)
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} EXCLUDE_FROM_ALL ${source})
-  target_link_libraries(${name} PRIVATE app)
+  target_link_libraries(${name} PRIVATE embedded_page)
   set_target_properties(${name} PROPERTIES
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bench)
   add_dependencies(benchmarks ${name})

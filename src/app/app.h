@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "app/context.h"
 #include "bridge/bridge.h"
 
@@ -11,11 +10,16 @@ namespace zub {
 
 /// The running application. It lives until the process ends.
 struct App {
+  App(AppContext own_context, std::vector<std::string> own_arguments, CommandTable commands)
+      : context(std::move(own_context)),
+        arguments(std::move(own_arguments)),
+        bridge(std::move(commands), states) {}
+
   const AppContext context;
   /// The command line after the program's path.
   const std::vector<std::string> arguments;
   States states;
-  Bridge bridge{make_command_table(), states};
+  Bridge bridge;
 };
 
 }  // namespace zub

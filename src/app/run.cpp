@@ -35,8 +35,8 @@ AppContext context_for(AssetTable assets) {
 
 }  // namespace
 
-void run(AssetTable assets, std::vector<std::string> arguments) {
-  App app{context_for(assets), std::move(arguments)};
+void run(AssetTable assets, std::vector<std::string> arguments, CommandTable commands) {
+  App app(context_for(assets), std::move(arguments), std::move(commands));
 
   const AppConfig& config = app.context.app_config;
   const auto connected =
