@@ -74,11 +74,9 @@ CommandTable make_command_table() {
   table.sync("git_diff", git_diff, roots, text("root"), text("rel"));
   table.task("run_diag", run_diag, roots, text("root"), text("tool"), defaults<DiagOptions>);
 
-  table.sync("pty_spawn", spawn_pty, terminals, paced_emitter, text("cwd"), arg<uint16_t>("cols"),
-             arg<uint16_t>("rows"), optional_text("shell"));
+  table.sync("pty_spawn", spawn_pty, terminals, paced_emitter, text("cwd"), arg<uint16_t>("cols"), arg<uint16_t>("rows"), optional_text("shell"));
   table.sync("pty_write", pty_write, terminals, arg<uint32_t>("id"), text("data"));
-  table.sync("pty_resize", pty_resize, terminals, arg<uint32_t>("id"), arg<uint16_t>("cols"),
-             arg<uint16_t>("rows"));
+  table.sync("pty_resize", pty_resize, terminals, arg<uint32_t>("id"), arg<uint16_t>("cols"), arg<uint16_t>("rows"));
   table.sync("pty_kill", pty_kill, terminals, arg<uint32_t>("id"));
 
   table.sync("skills_list", skills_list, data_dir, optional_text("workspace"));
