@@ -4,15 +4,16 @@ import { useEffect, useEffectEvent } from 'react';
 export function use_window_event<Name extends keyof WindowEventMap>(
   name: Name,
   handler: (event: WindowEventMap[Name]) => void,
+  { capture = false } = {},
 ): void {
   const on_event = useEffectEvent(handler);
 
   useEffect(() => {
     const listener = (event: WindowEventMap[Name]) => on_event(event);
 
-    window.addEventListener(name, listener);
-    return () => window.removeEventListener(name, listener);
-  }, [name]);
+    window.addEventListener(name, listener, capture);
+    return () => window.removeEventListener(name, listener, capture);
+  }, [name, capture]);
 }
 
 export function use_escape_key(handler: (event: KeyboardEvent) => void): void {

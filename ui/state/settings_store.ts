@@ -33,3 +33,11 @@ export const SettingsStore = create<SettingsState>()((set, get) => ({
     set({ ...settings, loaded: true });
   },
 }));
+
+/** One field for a control to show, and the function that stores its change. */
+export function use_setting<Field extends keyof Settings>(field: Field) {
+  const value = SettingsStore((state): Settings[Field] => state[field]);
+  const change = (next: Settings[Field]) => SettingsStore.getState().update({ [field]: next });
+
+  return [value, change] as const;
+}

@@ -20,3 +20,13 @@ export function use_translate(): Translate {
 
 /** For logic outside a view. */
 export const translate: Translate = (key) => in_language(SettingsStore.getState())(key);
+
+/** Picks one of two texts, for views that keep both languages beside the control. */
+export type PairTranslate = (ru: string, en: string) => string;
+
+const pick_russian: PairTranslate = (ru) => ru;
+const pick_english: PairTranslate = (_ru, en) => en;
+
+export function use_pair_translate(): PairTranslate {
+  return SettingsStore(({ language }) => (language === 'en' ? pick_english : pick_russian));
+}
