@@ -5,9 +5,14 @@ import { HostApi } from '@/bridge/host_api';
 import { SettingsStore } from '@/state/settings_store';
 import { ConnectorsStore } from './connectors_store';
 
+/** The named secret that holds a provider's API key. */
+export function search_key_name(provider: string): string {
+  return `search:${provider}`;
+}
+
 async function search_key(provider: string): Promise<string> {
   if (provider === 'ddg') return '';
-  return (await HostApi.getSecret(`search:${provider}`).catch(ignore_failure)) ?? '';
+  return (await HostApi.getSecret(search_key_name(provider)).catch(ignore_failure)) ?? '';
 }
 
 export async function run_web_search(query: string, count?: number): Promise<WebSearchResult[]> {

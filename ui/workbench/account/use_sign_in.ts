@@ -66,6 +66,8 @@ export function use_sign_in(call: Invoker) {
     clear_error: () => set_error(''),
     cancel: () => cancel_login(call),
     with_browser: () => attempt('browser', login_with_browser(call)),
+    /** Any other change of the account. Resolves with whether it was made. */
+    change_account: (request: Promise<unknown>) => attempt('form', request),
     /** Resolves with whether the user is signed in now. */
     with_credentials: (base_url: string, credentials: Credentials) =>
       attempt('form', send_credentials(call, base_url, credentials)),

@@ -5,6 +5,7 @@ import { use_window_event } from '@/kit/use_window_event';
 import { SettingsStore } from '@/state/settings_store';
 import { apply_theme } from '@/state/theme';
 import { WorkspaceStore } from '@/state/workspace_store';
+import { SettingsPage } from '@/workbench/settings/SettingsPage';
 import { Sidebar } from '@/workbench/sidebar/Sidebar';
 import { handle_global_key } from './global_keys';
 import { Header } from './Header';
@@ -43,6 +44,7 @@ export function App() {
         <ToastView />
         <ShellPalette open_left_panel={() => left_panel.set_open(true)} />
         <Header in_settings={in_settings} left_panel={left_panel} />
+        {in_settings && <SettingsPage />}
 
         {/* Hidden, not unmounted, so that a running reply or shell survives the settings. */}
         <div className={in_settings ? 'hidden' : 'flex min-h-0 flex-1 gap-3 px-3 pb-3'}>

@@ -1,0 +1,34 @@
+import { screen } from '@testing-library/react';
+import { fails } from '@tests/support/fake_host';
+import { open_settings } from '@tests/support/open_settings';
+import { expect, test, vi } from 'vitest';
+
+test('a prune, export or wipe that fails says so', async () => {
+  const refuse = fails('База занята');
+  const { host, user, press } = await open_settings('privacy', {
+    history_prune: refuse,
+    history_export: refuse,
+    clear_all_data: refuse,
+  });
+  vi.spyOn(window, 'confirm').mockReturnValue(true);
+
+  await user.selectOptions(screen.getByLabelText('Хранить историю чатов'), '7 дней');
+  await press('Экспорт…');
+  await press('Удалить');
+
+  expect(host.calls('history_prune')).toEqual([{ days: 7 }]);
+  expect(screen.getAllByText(/^Не удалось .*: База занята$/)).toHaveLength(3);
+});
+
+test('an export is confirmed only when a file was written', async () => {
+  const { host, press } = await open_settings('privacy', {
+    history_export: () => '[]',
+    export_text: () => null,
+  });
+  await press('Экспорт…');
+  expect(screen.queryByText('Экспортировано')).toBeNull();
+
+  host.answer({ export_text: ({ defaultName }) => `/home/me/${defaultName}` });
+  await press('Экспорт…');
+  expect(screen.getByText('Экспортировано')).toBeVisible();
+});
