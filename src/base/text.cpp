@@ -85,6 +85,17 @@ bool remove_prefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string replaced;
+  replaced.reserve(text.size());
+  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+    replaced.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  replaced.append(text);
+  return replaced;
+}
+
 std::string to_lower(std::string_view text) {
   std::string lower;
   const auto size = static_cast<int32_t>(text.size());

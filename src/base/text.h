@@ -29,6 +29,9 @@ bool contains(std::string_view text, std::string_view part);
 /// False, with `text` unchanged, when it does not begin with `prefix`.
 bool remove_prefix(std::string_view& text, std::string_view prefix);
 
+/// From left to right, without looking again at what was put in. `from` must not be empty.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
 /// Unicode's full lower-casing, the same in every locale.
 std::string to_lower(std::string_view text);
 std::string to_ascii_lower(std::string_view text);

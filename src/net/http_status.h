@@ -9,6 +9,7 @@ inline constexpr int bad_request = 400;
 inline constexpr int unauthorized = 401;
 inline constexpr int forbidden = 403;
 inline constexpr int not_found = 404;
+inline constexpr int conflict = 409;
 }  // namespace http_status
 
 constexpr bool is_success_status(int status) {

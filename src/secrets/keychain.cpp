@@ -6,7 +6,6 @@
 namespace zub {
 namespace {
 
-constexpr const char* service = "dev.brivel.ide.secrets";
 constexpr size_t max_name_bytes = 513;
 constexpr size_t max_value_utf16_bytes = 2560;
 
@@ -14,7 +13,7 @@ std::string too_long(std::string_view attribute, size_t limit) {
   return fmt::format("Attribute '{}' is longer than platform limit of {} chars", attribute, limit);
 }
 
-Result<platform::CredentialId> open_entry(std::string_view name) {
+Result<platform::CredentialId> open_entry(const std::string& service, std::string_view name) {
   if (name.size() > max_name_bytes) {
     return fail("keychain unavailable: {}", too_long("user", max_name_bytes));
   }
@@ -36,7 +35,7 @@ Failure write_failure(std::string_view reason) {
 }  // namespace
 
 Result<std::optional<std::string>> KeychainBackend::get(std::string_view name) {
-  const auto entry = open_entry(name);
+  const auto entry = open_entry(service_, name);
   if (!entry) return fail(entry.error());
 
   auto value = platform::read_credential(*entry);
@@ -46,7 +45,7 @@ Result<std::optional<std::string>> KeychainBackend::get(std::string_view name) {
 }
 
 Result<> KeychainBackend::set(std::string_view name, std::string_view value) {
-  const auto entry = open_entry(name);
+  const auto entry = open_entry(service_, name);
   if (!entry) return fail(entry.error());
   if (count_utf16_units(value) * sizeof(char16_t) > max_value_utf16_bytes) {
     return write_failure(too_long("password", max_value_utf16_bytes));
@@ -58,7 +57,7 @@ Result<> KeychainBackend::set(std::string_view name, std::string_view value) {
 }
 
 Result<> KeychainBackend::remove(std::string_view name) {
-  const auto entry = open_entry(name);
+  const auto entry = open_entry(service_, name);
   if (!entry) return fail(entry.error());
   return platform::delete_credential(*entry);
 }
