@@ -15,10 +15,13 @@
 #include "chat/models.h"
 #include "chat/relay.h"
 #include "chat/server_agent.h"
+#include "mcp/client.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "secrets/secret_store.h"
 #include "store/history.h"
+#include "web/fetch.h"
+#include "web/web_search.h"
 #include "workspace/diagnostics.h"
 #include "workspace/files.h"
 #include "workspace/gitops.h"
@@ -26,6 +29,8 @@
 #include "workspace/search/search.h"
 #include "workspace/skills.h"
 #include "workspace/terminals.h"
+#include "yadisk/disk.h"
+#include "yadisk/token.h"
 #include "zub/catalog.h"
 
 namespace zub {
@@ -107,6 +112,23 @@ CommandTable make_command_table() {
   table.sync("agent_cancel", agent_cancel, chat, text("streamId"));
   table.task("agent_image", agent_image, sec, acct, chat, text("url"));
   table.task("agent_run", agent_run, text("cwd"), text("cmd"), arg<std::optional<uint64_t>>("timeoutSecs"));
+
+  const auto mcp = state<McpState>;
+  table.task("mcp_connect", mcp_connect, mcp, roots, text("id"), text("command"), text_list("args"), defaults<McpOptions>);
+  table.task("mcp_list_tools", mcp_list_tools, mcp, text("id"), defaults<McpOptions>);
+  table.task("mcp_call_tool", mcp_call_tool, mcp, text("id"), text("name"), arg<Json>("arguments"), defaults<McpOptions>);
+  table.sync("mcp_disconnect", mcp_disconnect, mcp, text("id"));
+  table.sync("mcp_status", mcp_status, mcp);
+
+  table.task("web_search", search_web, text("query"), optional_text("provider"), optional_text("apiKey"), arg<std::optional<uint64_t>>("count"), optional_text("searxngUrl"), defaults<WebSearchOptions>);
+  table.task("fetch_url", fetch_url, text("url"), arg<std::optional<uint64_t>>("maxChars"), defaults<FetchOptions>);
+
+  table.sync("yadisk_authorize", yadisk_authorize, text("clientId"));
+  table.sync("yadisk_set_token", yadisk_set_token, text("token"));
+  table.sync("yadisk_logout", yadisk_logout);
+  table.task("yadisk_info", yadisk_info, defaults<YadiskOptions>);
+  table.task("yadisk_list", yadisk_list, text("path"), defaults<YadiskOptions>);
+  table.task("yadisk_upload", yadisk_upload, roots, text("local"), text("remote"), defaults<YadiskOptions>);
 
   // What the page may do to its windows.
   table.sync("window.minimize", &Window::minimize, window);

@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "base/log.h"
 #include "chat/chat_state.h"
+#include "mcp/client.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/opener.h"
@@ -79,6 +80,7 @@ Result<> setup_app(App& app) {
   app.states.add<AccountState>(AccountState{*data_dir});
   app.states.add<PendingBrowserLogin>();
   app.states.add<ChatState>();
+  app.states.add<McpState>();
 
   main_window.show();
   app.states.add<AppState>(*data_dir, std::move(*database));
