@@ -121,7 +121,7 @@ export class Desktop {
     // The chooser ignores Return until it has looked the path up.
     await wait_until('the file chooser to close', async () => {
       if ((await this.find_file_chooser()) !== chooser) return true;
-      await this.run('xdotool', 'key', '--window', chooser, 'Return');
+      await this.run('xdotool', 'key', 'Return');
     });
   }
 
