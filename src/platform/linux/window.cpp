@@ -155,9 +155,11 @@ void Window::run_script(const char* script, const std::string& argument,
     const std::unique_ptr<Done> callback(static_cast<Done*>(data));
     (*callback)();
   };
-  GVariant* variables = g_variant_new_parsed("{'argument': <%s>}", argument.c_str());
-  webkit_web_view_call_async_javascript_function(native_->view, script, -1, variables, nullptr,
-                                                 nullptr, nullptr, finished,
+  // Unlike most calls that take a variant, this one does not take over a floating reference.
+  const OwnedVariant variables(
+      g_variant_ref_sink(g_variant_new_parsed("{'argument': <%s>}", argument.c_str())));
+  webkit_web_view_call_async_javascript_function(native_->view, script, -1, variables.get(),
+                                                 nullptr, nullptr, nullptr, finished,
                                                  new Done(std::move(done)));
 }
 
