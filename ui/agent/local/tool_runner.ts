@@ -1,9 +1,8 @@
-import { apply_agent_write, read_or_null, tabs_of_file } from '@/agent/review/agent_changes';
+import { apply_agent_write, read_or_null, show_changed_file } from '@/agent/review/agent_changes';
 import { is_text } from '@/base/json';
 import { first_characters } from '@/base/text';
 import { host_invoke } from '@/bridge/host';
 import type { Settings } from '@/state/settings';
-import { refresh_tree, WorkspaceStore } from '@/state/workspace_store';
 import { run_chat_tool } from '@/tools/chat_tools';
 import { is_connector_tool } from '@/tools/connectors';
 import { find_mcp_tool, McpConnectionStore, run_mcp_tool } from '@/tools/mcp';
@@ -52,11 +51,6 @@ async function read_file(context: ToolContext, args: ToolArguments): Promise<str
   return path === '' ? needs_path('read_file') : read_for_model(resolve_path(context, path));
 }
 
-function show_written_file(path: string) {
-  for (const tab of tabs_of_file(path)) WorkspaceStore.getState().reloadTab(tab.path);
-  refresh_tree();
-}
-
 async function write_file(context: ToolContext, args: ToolArguments): Promise<string> {
   const { settings, signal } = context;
   if (settings.agentSandbox === 'read-only') return read_only_refusal;
@@ -68,7 +62,7 @@ async function write_file(context: ToolContext, args: ToolArguments): Promise<st
   if (!is_text(content)) return 'error: write_file needs a "content" argument (the full text)';
 
   const outcome = await apply_agent_write(path, content, acts_unasked(settings), signal);
-  if (outcome === 'ok') show_written_file(path);
+  if (outcome === 'ok') show_changed_file(path);
   return outcome;
 }
 

@@ -2,7 +2,7 @@ import { error_text } from '@/base/errors';
 import { parent_dir } from '@/base/paths';
 import { HostApi } from '@/bridge/host_api';
 import { is_dirty, type Tab } from '@/state/tabs';
-import { WorkspaceStore } from '@/state/workspace_store';
+import { refresh_tree, WorkspaceStore } from '@/state/workspace_store';
 import { make_limiter } from '@/tools/limiter';
 import { normalize_path } from '@/tools/project_path';
 import { type Patch, PatchReviewStore, request_patch_review } from './patch_review';
@@ -23,8 +23,14 @@ export function set_undo_listener(listener: (path: string) => void): void {
 }
 
 /** A tab keeps the spelling of the path by which it was opened. */
-export function tabs_of_file(path: string): Tab[] {
+function tabs_of_file(path: string): Tab[] {
   return WorkspaceStore.getState().tabs.filter((tab) => normalize_path(tab.path) === path);
+}
+
+/** Brings the file's tab and the explorer up to date with the disk. */
+export function show_changed_file(path: string): void {
+  for (const tab of tabs_of_file(path)) WorkspaceStore.getState().reloadTab(tab.path);
+  refresh_tree();
 }
 
 /** Null only when there is no such file: one that cannot be read must never pass for new. */

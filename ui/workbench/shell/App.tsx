@@ -1,5 +1,7 @@
 import { useEffect } from 'react';
 import { useShallow } from 'zustand/react/shallow';
+import { set_undo_listener, show_changed_file } from '@/agent/review/agent_changes';
+import { PatchReviewDialog } from '@/agent/review/PatchReviewDialog';
 import { ToastView } from '@/kit/ToastView';
 import { use_window_event } from '@/kit/use_window_event';
 import { SettingsStore } from '@/state/settings_store';
@@ -14,6 +16,8 @@ import { ShellPalette } from './ShellPalette';
 import { SplitArea } from './SplitArea';
 import { start_workbench } from './start_up';
 import { use_left_panel } from './use_left_panel';
+
+set_undo_listener(show_changed_file);
 
 function use_applied_theme() {
   const look = SettingsStore(
@@ -41,6 +45,7 @@ export function App() {
       {!in_settings && <Sidebar />}
 
       <main className="flex min-w-0 flex-1 flex-col">
+        <PatchReviewDialog />
         <ToastView />
         <ShellPalette open_left_panel={() => left_panel.set_open(true)} />
         <Header in_settings={in_settings} left_panel={left_panel} />

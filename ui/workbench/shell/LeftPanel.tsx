@@ -1,5 +1,6 @@
 import { Bot, CircleAlert, Files, GitBranch, LayoutGrid, Search } from 'lucide-react';
 import type { ComponentType } from 'react';
+import { AgentsEditor } from '@/agent/editor/AgentsEditor';
 import { cx } from '@/kit/cx';
 import { type Translate, use_translate } from '@/state/translate';
 import { WorkspaceStore } from '@/state/workspace_store';
@@ -24,6 +25,7 @@ const contents: Record<string, ComponentType> = {
   search: SearchPanel,
   git: GitPanel,
   problems: ProblemsPanel,
+  agents: AgentsEditor,
 };
 
 export function LeftPanel({ open }: { open: boolean }) {

@@ -1,4 +1,5 @@
 import { Panel, PanelGroup, PanelResizeHandle } from 'react-resizable-panels';
+import { ChatPanel } from '@/chat/ChatPanel';
 import { cx } from '@/kit/cx';
 import { WorkspaceStore } from '@/state/workspace_store';
 import { EditorPanel } from '@/workbench/editor/EditorPanel';
@@ -15,6 +16,7 @@ export function SplitArea() {
       <Panel id="chat" order={1} minSize={30} defaultSize={has_tabs ? 46 : 100}>
         {/* Clipped, not hidden: nothing may scroll the closed drawer back into sight. */}
         <div className={cx(box_class, 'overflow-clip')}>
+          <ChatPanel />
           <TerminalDrawer />
         </div>
       </Panel>

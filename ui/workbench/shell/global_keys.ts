@@ -1,10 +1,11 @@
+import { focus_chat } from '@/chat/composer/focus_chat';
 import { open_folder } from '@/state/projects';
 import { SettingsStore } from '@/state/settings_store';
 import { type KeyPress, match_shortcut } from '@/state/shortcuts';
 import { toggle_terminal } from '@/state/workspace_store';
 import { close_active_tab, save_active_tab } from '@/workbench/editor/tab_actions';
 import { open_palette } from '@/workbench/palette/open_palette';
-import { focus_chat, show_view } from './actions';
+import { show_view } from './actions';
 
 type Action = () => void;
 

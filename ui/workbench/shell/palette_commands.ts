@@ -1,12 +1,14 @@
 import { base_name } from '@/base/paths';
 import type { TaskSummary } from '@/bridge/history_records';
+import { focus_chat } from '@/chat/composer/focus_chat';
 import { open_folder, switch_project } from '@/state/projects';
 import { SettingsStore } from '@/state/settings_store';
 import { refresh_tree, toggle_terminal } from '@/state/workspace_store';
 import { close_active_tab, save_active_tab } from '@/workbench/editor/tab_actions';
 import type { PaletteCommand } from '@/workbench/palette/CommandPalette';
 import { task_label } from '@/workbench/sidebar/tasks';
-import { focus_chat, show_view } from './actions';
+import { show_view } from './actions';
+import { undo_agent_change } from './agent_undo';
 
 export function task_command(task: TaskSummary): PaletteCommand {
   return {
@@ -41,6 +43,7 @@ export function fixed_commands(open_left_panel: () => void): PaletteCommand[] {
     { id: 'terminal', title: 'Вид: терминал', run: toggle_terminal },
     { id: 'theme', title: 'Настройки: светлая/тёмная тема', run: toggle_light_theme },
     { id: 'refresh', title: 'Проводник: обновить', run: refresh_tree },
+    { id: 'undo-agent', title: 'Агент: отменить последнее изменение', run: undo_agent_change },
     { id: 'chat', title: 'Чат: фокус на поле ввода', run: focus_chat },
   ];
 }
