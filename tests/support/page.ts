@@ -84,14 +84,21 @@ export class Page {
   }
 
   hover(target: Target): Promise<void> {
-    return this.point_at(target, []);
+    return this.on_element(target, (origin) => {
+      const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }];
+      return this.driver.post('actions', { actions: [{ type: 'pointer', id: 'mouse', actions }] });
+    });
   }
 
+  /** By script, because the driver releases the right button as the left, which clicks. */
   right_click(target: Target): Promise<void> {
-    return this.point_at(target, [
-      { type: 'pointerDown', button: 2 },
-      { type: 'pointerUp', button: 2 },
-    ]);
+    const script = `
+      const { x, y, width, height } = arguments[0].getBoundingClientRect();
+      const press = { bubbles: true, button: 2, clientX: x + width / 2, clientY: y + height / 2 };
+      arguments[0].dispatchEvent(new MouseEvent('contextmenu', press));`;
+    return this.on_element(target, (element) =>
+      this.driver.post('execute/sync', { script, args: [element] }),
+    );
   }
 
   /** Types into whatever has the focus. */
@@ -132,13 +139,6 @@ export class Page {
       return element && { result: await act(element as unknown as ElementReference) };
     });
     return result;
-  }
-
-  private point_at(target: Target, then: object[]): Promise<void> {
-    return this.on_element(target, (origin) => {
-      const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, ...then];
-      return this.driver.post('actions', { actions: [{ type: 'pointer', id: 'mouse', actions }] });
-    });
   }
 
   private send_keys(actions: object[]): Promise<void> {
