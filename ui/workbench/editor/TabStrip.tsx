@@ -1,4 +1,5 @@
 import { X } from 'lucide-react';
+import type { WheelEvent } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import { base_name } from '@/base/paths';
 import { cx } from '@/kit/cx';
@@ -53,13 +54,19 @@ function TabButton({ path }: { path: string }) {
   );
 }
 
+/** A scroll bar would lie over the tabs and take their clicks, so the wheel scrolls instead. */
+function scroll_sideways(event: WheelEvent) {
+  event.currentTarget.scrollLeft += event.deltaY;
+}
+
 export function TabStrip() {
   const paths = WorkspaceStore(useShallow((state) => state.tabs.map((tab) => tab.path)));
 
   return (
     <div
       role="tablist"
-      className="flex min-w-0 select-none gap-0.5 overflow-x-auto rounded-full border border-line bg-bg/60 p-1"
+      onWheel={scroll_sideways}
+      className="flex min-w-0 select-none gap-0.5 overflow-x-auto rounded-full border border-line bg-bg/60 p-1 [scrollbar-width:none]"
     >
       {paths.map((path) => (
         <TabButton key={path} path={path} />

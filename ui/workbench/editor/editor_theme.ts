@@ -4,6 +4,28 @@ import { EditorView } from '@codemirror/view';
 import { tags } from '@lezer/highlight';
 import type { ColorScheme } from '@/state/theme';
 
+/** Dresses the editor's find bar, completions and comparison buttons like the rest of the page. */
+const controls = EditorView.theme({
+  '.cm-panels, .cm-tooltip': {
+    background: 'rgb(var(--panel2))',
+    color: 'rgb(var(--fg))',
+    borderColor: 'rgb(var(--line2))',
+  },
+  '.cm-panel.cm-search': { padding: '6px 24px 8px 12px' },
+  '.cm-textfield, .cm-button, .cm-deletedChunk .cm-chunkButtons button[name]': {
+    padding: '1px 8px',
+    border: '1px solid rgb(var(--line2))',
+    borderRadius: '6px',
+    background: 'rgb(var(--bg))',
+    color: 'rgb(var(--fg))',
+    font: '11px/16px var(--ui-font)',
+  },
+  '.cm-textfield:focus': { outline: 'none', borderColor: 'rgb(var(--accent) / 0.6)' },
+  '.cm-searchMatch': { background: 'rgb(var(--warning) / 0.18)' },
+  '.cm-searchMatch-selected': { background: 'rgb(var(--warning) / 0.4)' },
+  '.cm-selectionMatch': { background: 'rgb(var(--fg) / 0.08)' },
+});
+
 function editor_theme(dark: boolean): Extension {
   const pick = (on_dark: string, on_light: string) => (dark ? on_dark : on_light);
 
@@ -34,7 +56,7 @@ function editor_theme(dark: boolean): Extension {
     { tag: tags.emphasis, fontStyle: 'italic' },
   ]);
 
-  return [surface, syntaxHighlighting(syntax)];
+  return [surface, controls, syntaxHighlighting(syntax)];
 }
 
 export const editor_themes: Record<ColorScheme, Extension> = {

@@ -1,7 +1,6 @@
 import { useState } from 'react';
 import { relative_path } from '@/base/paths';
-import { cx } from '@/kit/cx';
-import { input_class } from '@/kit/input_class';
+import { TextField } from '@/kit/TextField';
 import type { NameEdit } from './file_operations';
 
 function caption(edit: NameEdit, workspace: string): string {
@@ -21,15 +20,14 @@ interface Props {
 
 export function NameBox({ edit, workspace, onCommit, onCancel, onBlur }: Props) {
   const [name, set_name] = useState(edit.kind === 'rename' ? edit.entry.name : '');
+  const label = caption(edit, workspace);
 
   return (
-    <label className="block px-3 pb-2">
-      <span className="block truncate px-1 pb-1 text-[11px] text-mute">
-        {caption(edit, workspace)}
-      </span>
-      <input
+    <div className="px-3 pb-2">
+      <span className="block truncate px-1 pb-1 text-[11px] text-mute">{label}</span>
+      <TextField
         autoFocus
-        spellCheck={false}
+        label={label}
         value={name}
         onChange={(event) => set_name(event.target.value)}
         onKeyDown={({ key }) => {
@@ -37,8 +35,8 @@ export function NameBox({ edit, workspace, onCommit, onCancel, onBlur }: Props) 
           if (key === 'Escape') onCancel();
         }}
         onBlur={onBlur}
-        className={cx(input_class, '!h-7 w-full')}
+        className="!h-7 w-full"
       />
-    </label>
+    </div>
   );
 }
