@@ -3,7 +3,6 @@ import { act, fireEvent, render, screen, waitFor } from '@testing-library/react'
 import user from '@testing-library/user-event';
 import { install_fake_host } from '@tests/support/fake_host';
 import { open_tabs, tab_paths } from '@tests/support/open_tabs';
-import { Profiler } from 'react';
 import { expect, test, vi } from 'vitest';
 import { SettingsStore } from '@/state/settings_store';
 import { is_dirty } from '@/state/tabs';
@@ -18,14 +17,9 @@ const shown_tab = () => active_tab(WorkspaceStore.getState());
 function show_editor(...tabs: string[]) {
   open_tabs('/p', ...tabs);
   const host = install_fake_host({ write_file: () => null, 'dialog.ask': () => true });
-  const rendered = vi.fn();
 
-  render(
-    <Profiler id="editor" onRender={rendered}>
-      <EditorPanel />
-    </Profiler>,
-  );
-  return { host, rendered };
+  render(<EditorPanel />);
+  return host;
 }
 
 test('picks the syntax mode by the exact ending', () => {
@@ -35,20 +29,8 @@ test('picks the syntax mode by the exact ending', () => {
   expect(modes).toEqual(['typescript', 'typescript', 'json', 'python', undefined, undefined]);
 });
 
-test('typing reaches the store and, once the tab is marked, renders nothing', () => {
-  const { rendered } = show_editor('a.txt');
-  type('1');
-  expect(screen.getByLabelText('Не сохранено')).toBeVisible();
-  rendered.mockClear();
-
-  type('2');
-
-  expect(shown_tab()?.content).toBe('21saved');
-  expect(rendered).not.toHaveBeenCalled();
-});
-
 test('follows a change on disk, keeping the cursor in its word and the tab clean', async () => {
-  const { host } = show_editor('a.txt');
+  const host = show_editor('a.txt');
   editor().dispatch({ selection: { anchor: 2 } });
   host.answer({ read_file: () => '1\r\nsaved\r\n2' });
 
@@ -94,7 +76,7 @@ test.each([
 test('autosave writes once, a second after the last edit, even after a switch of tabs', () => {
   vi.useFakeTimers();
   SettingsStore.setState({ autosave: 'afterDelay' });
-  const { host } = show_editor('clean.txt', 'a.txt');
+  const host = show_editor('clean.txt', 'a.txt');
 
   type('1');
   vi.advanceTimersByTime(900);
@@ -109,7 +91,7 @@ test('autosave writes once, a second after the last edit, even after a switch of
 
 test('autosave on losing the focus writes only an edited tab', () => {
   SettingsStore.setState({ autosave: 'onFocusChange' });
-  const { host } = show_editor('a.txt');
+  const host = show_editor('a.txt');
 
   fireEvent.blur(editor().contentDOM);
   type('1');
@@ -119,7 +101,7 @@ test('autosave on losing the focus writes only an edited tab', () => {
 });
 
 test('a clean tab closes at once; closing all asks once about the unsaved ones', async () => {
-  const { host } = show_editor('a*', 'b*', 'c', 'd');
+  const host = show_editor('a*', 'b*', 'c', 'd');
 
   await user.click(screen.getByLabelText('Закрыть вкладку: c'));
   expect(tab_paths()).toEqual(['/p/a', '/p/b', '/p/d']);

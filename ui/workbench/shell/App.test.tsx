@@ -1,7 +1,9 @@
+import { EditorView } from '@codemirror/view';
 import { act, render, screen, within } from '@testing-library/react';
 import user from '@testing-library/user-event';
 import { type Answers, fails, install_fake_host } from '@tests/support/fake_host';
 import { open_tabs, tab_paths } from '@tests/support/open_tabs';
+import { Profiler } from 'react';
 import { beforeEach, expect, test, vi } from 'vitest';
 import { SettingsStore } from '@/state/settings_store';
 import { WorkspaceStore } from '@/state/workspace_store';
@@ -91,6 +93,29 @@ test('opening a file opens the left panel and shows its path below the workspace
   expect(left_panel()).not.toHaveAttribute('inert');
   expect(localStorage.getItem('zub.ui.explorer')).toBe('1');
   expect(document.getElementById('app-header')?.textContent).toBe('/src/a.txt');
+});
+
+test('once the tab is marked as unsaved, a keystroke renders no view at all', async () => {
+  open_tabs('/p', 'a.txt');
+  install_fake_host({ list_dir: () => [{ name: 'a.txt', path: '/p/a.txt', is_dir: false }] });
+  const rendered = vi.fn();
+  await act(async () =>
+    render(
+      <Profiler id="app" onRender={rendered}>
+        <App />
+      </Profiler>,
+    ),
+  );
+  const editor = EditorView.findFromDOM(document.body);
+  const type = (insert: string) => act(() => editor?.dispatch({ changes: { from: 0, insert } }));
+
+  type('1');
+  expect(screen.getByLabelText('Не сохранено')).toBeVisible();
+  rendered.mockClear();
+  type('2');
+
+  expect(WorkspaceStore.getState().tabs[0]?.content).toBe('21saved');
+  expect(rendered).not.toHaveBeenCalled();
 });
 
 test('the shell outlives the settings view, and a new one starts only on leaving it', async () => {
