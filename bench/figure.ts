@@ -1,4 +1,5 @@
 import type { Desktop } from '@tests/support/desktop';
+import type { StandIn } from '@tools/stand-in/stand_in';
 
 /** One row of the table: a measurement beside its floor or peer from the same run. */
 export interface Figure {
@@ -12,7 +13,7 @@ export interface Figure {
 }
 
 /** The default export of a `*.bench.ts` file. It throws when the program's output is wrong. */
-export type Benchmark = (desktop: Desktop) => Promise<Figure[]>;
+export type Benchmark = (desktop: Desktop, service: StandIn) => Promise<Figure[]>;
 
 export function median(values: number[]): number {
   return values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)] ?? Number.NaN;

@@ -3,7 +3,7 @@ import type { Page } from '@tests/support/page';
 import { start_signed_in } from '@tests/support/service';
 import { wait_until } from '@tests/support/waiting';
 import { completion_encoder } from '@tools/stand-in/completions';
-import { type StandIn, start_stand_in } from '@tools/stand-in/stand_in';
+import type { StandIn } from '@tools/stand-in/stand_in';
 import { hold } from '@tools/stand-in/steps';
 import { type Benchmark, compare, elapsed_ms, type Figure, median } from './figure';
 
@@ -105,15 +105,10 @@ async function many_streams(page: Page, service: StandIn): Promise<Figure> {
   };
 }
 
-const benchmark: Benchmark = async (desktop) => {
-  const service = await start_stand_in();
-  try {
-    const program = in_checkout('build/bench/relay');
-    const { page } = await start_signed_in(desktop, service, { program });
-    return [await many_streams(page, service), await one_long_stream(page, service)];
-  } finally {
-    await service.close();
-  }
+const benchmark: Benchmark = async (desktop, service) => {
+  const program = in_checkout('build/bench/relay');
+  const { page } = await start_signed_in(desktop, service, { program });
+  return [await many_streams(page, service), await one_long_stream(page, service)];
 };
 
 export default benchmark;

@@ -1,6 +1,7 @@
 // Runs the benchmarks one after another, each on a desktop of its own, and prints one table.
 import { readdirSync } from 'node:fs';
 import { Desktop } from '@tests/support/desktop';
+import { start_stand_in } from '@tools/stand-in/stand_in';
 import type { Benchmark, Figure } from './figure';
 
 const suffix = '.bench.ts';
@@ -14,10 +15,12 @@ function all_names(): string[] {
 async function run_benchmark(name: string): Promise<Figure[]> {
   const benchmark: Benchmark = (await import(`./${name}${suffix}`)).default;
   const desktop = await Desktop.start();
+  const service = await start_stand_in();
   try {
-    return await benchmark(desktop);
+    return await benchmark(desktop, service);
   } finally {
     await desktop.stop();
+    await service.close();
   }
 }
 
