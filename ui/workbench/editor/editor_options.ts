@@ -60,11 +60,15 @@ export function pick_editor_settings(settings: Settings) {
   return { theme, tabSize, wordWrap, minimap, lineNumbers, edFont, edSize, lineHeight };
 }
 
-const minimap = showMinimap.of({
-  create: () => ({ dom: document.createElement('div') }),
-  displayText: 'blocks',
-  showOverlay: 'always',
-});
+const minimap = [
+  showMinimap.of({
+    create: () => ({ dom: document.createElement('div') }),
+    displayText: 'blocks',
+    showOverlay: 'always',
+  }),
+  // The minimap is up to 120 px wide and would cover the comparison's buttons.
+  EditorView.theme({ '.cm-deletedChunk .cm-chunkButtons': { insetInlineEnd: '125px' } }),
+];
 
 export function editor_options(settings: ReturnType<typeof pick_editor_settings>): Extension {
   const typography = EditorView.theme({
