@@ -117,6 +117,8 @@ export class Desktop {
     const chooser = await wait_until('a file chooser', () => this.find_file_chooser());
     await this.run('xdotool', 'windowactivate', '--sync', chooser, 'key', 'ctrl+l', 'ctrl+a');
     await this.run('xdotool', 'type', path);
+    // Drops whatever the chooser has offered to complete the path with.
+    await this.run('xdotool', 'key', 'Delete');
 
     // The chooser ignores Return until it has looked the path up.
     await wait_until('the file chooser to close', async () => {

@@ -41,7 +41,10 @@ std::optional<Path> choose(const Window& parent, GtkFileChooserAction action,
 }  // namespace
 
 std::optional<Path> pick_folder(const Window& parent) {
-  return choose(parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, [](GtkFileChooser*) {});
+  return choose(parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, [](GtkFileChooser* chooser) {
+    // Starting on its list of recent files, the chooser refuses a typed path.
+    gtk_file_chooser_set_current_folder(chooser, g_get_home_dir());
+  });
 }
 
 std::optional<Path> pick_file_to_open(const Window& parent,
