@@ -5,7 +5,11 @@ import { WorkspaceStore } from '@/state/workspace_store';
 import { EditorPanel } from '@/workbench/editor/EditorPanel';
 import { TerminalDrawer } from '@/workbench/terminal/TerminalDrawer';
 
-const box_class = 'relative h-full rounded-2xl border border-line bg-panel';
+// The border is drawn over the content, whose own fill would otherwise cover it in the corners.
+const box_class = cx(
+  'relative h-full rounded-2xl bg-panel p-px',
+  'after:pointer-events-none after:absolute after:inset-0 after:rounded-[inherit] after:border after:border-line',
+);
 
 /** The chat, and beside it the editor while any tab is open. */
 export function SplitArea() {
