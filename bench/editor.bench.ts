@@ -38,12 +38,14 @@ async function type_and_time(count: number): Promise<number> {
   // The first one marks the tab as unsaved.
   await keystroke();
 
+  // The terminal draws whenever its shell speaks, which has nothing to do with typing.
+  const own_views = [...document.querySelectorAll('.cm-editor, #terminal-drawer')];
+  const is_stray = ({ target }: MutationRecord) =>
+    target.isConnected && !own_views.some((view) => view.contains(target));
+
   let strays = 0;
   const observer = new MutationObserver((changes) => {
-    const editor = document.querySelector('.cm-editor');
-    strays += changes.filter(
-      ({ target }) => target.isConnected && !editor?.contains(target),
-    ).length;
+    strays += changes.filter(is_stray).length;
   });
   observer.observe(document.body, { subtree: true, childList: true, characterData: true });
 
