@@ -6,7 +6,10 @@ import { refresh_tree } from '@/state/workspace_store';
 import { undo_last_agent_change } from './agent_changes';
 import { PatchReviewStore } from './patch_review';
 
-/** Counts what the agent has written, and offers to take it back. */
+/**
+ * Counts what the agent has written, and offers to take it back. It takes a row of its own at the
+ * foot of the main column: floating there, it would cover the chat's Stop button.
+ */
 export function AppliedChanges() {
   const applied = PatchReviewStore((state) => state.applied);
   const [outcome, set_outcome] = useState({ text: '', applied });
@@ -26,7 +29,7 @@ export function AppliedChanges() {
     <div
       id="applied-changes"
       role="status"
-      className="fixed right-4 bottom-4 z-40 flex max-w-[480px] items-center gap-2 rounded-lg border border-line2 bg-panel2 py-1.5 pr-1.5 pl-3 text-[12px] shadow-lg"
+      className="order-last mx-3 mb-3 flex max-w-[720px] self-end items-center gap-2 rounded-lg border border-line2 bg-panel2 py-1.5 pr-1.5 pl-3 text-[12px]"
     >
       <span className="min-w-0 break-words">
         {message || `Агент применил изменений: ${applied.length}`}
