@@ -111,8 +111,7 @@ journey('a sub-agent can be stopped while the agent goes on', async ({ desktop, 
 
   await ask(page, '/agent проверь проект');
   await page.wait_for('[data-subagent=done]');
-  await page.press('Ctrl+k');
-  await page.click({ text: 'Вид: агенты' });
+  await run_palette_command(page, 'Вид: агенты');
   await page.click({ text: 'Ревьюер', within: '#left-panel' });
   await page.screenshot('agent sub-agents');
   await page.click({ text: 'Остановить под-агента' });

@@ -26,7 +26,9 @@ const link_definition = /^[ >]*\[[^\]\n]+\]:/m;
 /** Where the finished part of some whole lines ends. */
 function find_cut(lines: string): Cut {
   const fence = leading_fence(lines);
-  if (fence) return { at: fence.is_closed ? fence.length : 0, is_approximate: false };
+  if (fence?.length === lines.length) {
+    return { at: fence.is_closed ? fence.length : 0, is_approximate: false };
+  }
 
   const last_block = fromMarkdown(lines).children.at(-1);
   const is_long_list = last_block?.type === 'list' && lines.length > max_open_list_length;
