@@ -1,11 +1,13 @@
 // The steps that a scripted reply is made of. A plain string is one piece of the answer.
 import { setTimeout as sleep } from 'node:timers/promises';
 
+export interface Wait {
+  kind: 'wait';
+  until: () => Promise<unknown>;
+}
+
 /** Steps that act on the connection, and so suit the model and the server agent alike. */
-export type WireStep =
-  | { kind: 'wait'; until: () => Promise<unknown> }
-  | { kind: 'refuse'; status: number; body: string }
-  | { kind: 'cut' };
+export type WireStep = Wait | { kind: 'refuse'; status: number; body: string } | { kind: 'cut' };
 
 export type ModelStep =
   | string
@@ -36,7 +38,7 @@ export function agent_event(type: string, members: object = {}): AgentStep {
 }
 
 /** Keeps the reply open at this point until `release` is called. */
-export function hold(): WireStep & { release: () => void } {
+export function hold(): Wait & { release: () => void } {
   let release = () => {};
   const released = new Promise<void>((resolve) => {
     release = resolve;
