@@ -16,7 +16,8 @@ export function ShotViewer({ src, onClose }: { src: string; onClose(): void }) {
       backdrop="z-50 items-center bg-black/85"
     >
       <img src={src} alt={t('agentShot')} className="max-h-[88vh] rounded-[inherit]" />
-      <IconButton title={t('agentClose')} onClick={onClose} className="fixed top-3 right-3 bg-bg">
+      {/* Below the title bar, so that a second click cannot close the window. */}
+      <IconButton title={t('agentClose')} onClick={onClose} className="fixed top-14 right-5 bg-bg">
         <X size={15} />
       </IconButton>
     </Modal>,

@@ -24,8 +24,12 @@ export function MessageList() {
 
   return (
     // Contained, so that typing in the composer never lays the conversation out again.
-    <div ref={scroller} id="chat-messages" className="flex-1 overflow-y-auto px-5 [contain:strict]">
-      <div className="mx-auto max-w-[760px] space-y-5 py-6">
+    <div
+      ref={scroller}
+      id="chat-messages"
+      className="my-2 flex-1 overflow-y-auto px-5 [contain:strict]"
+    >
+      <div className="mx-auto max-w-[760px] space-y-5 py-4">
         {entries.map((entry) => (
           <MessageRow key={entry.id} entry={entry} />
         ))}

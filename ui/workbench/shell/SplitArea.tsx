@@ -18,10 +18,13 @@ export function SplitArea() {
   return (
     <PanelGroup direction="horizontal" autoSaveId="brivel2-main" className="min-w-0 flex-1">
       <Panel id="chat" order={1} minSize={30} defaultSize={has_tabs ? 46 : 100}>
-        {/* Clipped, not hidden: nothing may scroll the closed drawer back into sight. */}
-        <div className={cx(box_class, 'overflow-clip')}>
-          <ChatPanel />
-          <TerminalDrawer />
+        <div className={box_class}>
+          {/* Clipped, not hidden: nothing may scroll the closed drawer back into sight.
+              Square, because a rounded clip over a scrolling list slows every frame. */}
+          <div className="relative h-full overflow-clip">
+            <ChatPanel />
+            <TerminalDrawer />
+          </div>
         </div>
       </Panel>
 
