@@ -6,6 +6,7 @@ import {
   start_in_project,
   stop_button,
 } from '@tests/support/chat_page';
+import { in_checkout } from '@tests/support/checkout';
 import { journey } from '@tests/support/journey';
 import { text_of, tool_results } from '@tools/stand-in/completions';
 import { call_tool, cut_off, hold, think, words } from '@tools/stand-in/steps';
@@ -78,6 +79,31 @@ journey('the model reads a file of the project, and no other', async ({ desktop,
   ]);
   await page.screenshot('chat tools');
 });
+
+journey(
+  'a pasted picture is sent, and a link in the answer opens outside',
+  async ({ desktop, service }) => {
+    const { page } = await start_in_project(desktop, service, files);
+    const clipboard = ['-selection', 'clipboard', '-target'];
+    service.model.script('Это [логотип](https://example.com/logo).');
+    desktop.spawn('xclip', ['-quiet', ...clipboard, 'image/png', in_checkout('icons/32x32.png')]);
+    await expect.poll(() => desktop.run('xclip', '-out', ...clipboard, 'TARGETS')).toContain('png');
+
+    await page.click('#chat-input');
+    await desktop.press_in_window('Zub Zido', 'ctrl+v');
+    await page.wait_for('#chat-attachments img');
+    await page.click('#chat-send');
+
+    expect(await finished_reply(page)).toContain('Zub Lens');
+    expect(service.model.requests[0]?.messages.at(-1)?.content).toMatchObject([
+      { text: 'Опиши это изображение.' },
+      { image_url: { url: expect.stringMatching(/^data:image\/png;base64,iVBOR/) } },
+    ]);
+
+    await page.click({ text: 'логотип' });
+    await expect.poll(() => desktop.opened()).toEqual(['https://example.com/logo']);
+  },
+);
 
 journey('Stop closes the connection and ends the whole team', async ({ desktop, service }) => {
   const { page } = await start_in_project(desktop, service, files);

@@ -5,9 +5,9 @@ import { send_message } from '@/chat/sending/send';
 import { is_busy, SendingStore } from '@/chat/sending/sending_store';
 import { use_translate } from '@/state/translate';
 import { WorkspaceStore } from '@/state/workspace_store';
-import { add_images, is_image_file } from './attachments';
 import { ComposerStore, has_images } from './composer_store';
 import { chat_input_id } from './focus_chat';
+import { take_pasted_images } from './pasted_images';
 import { warm_model } from './warm_up';
 
 function on_key_down(event: KeyboardEvent) {
@@ -18,11 +18,7 @@ function on_key_down(event: KeyboardEvent) {
 }
 
 function on_paste(event: ClipboardEvent) {
-  const images = [...event.clipboardData.files].filter(is_image_file);
-  if (images.length === 0) return;
-
-  event.preventDefault();
-  add_images(images);
+  if (take_pasted_images(event.clipboardData)) event.preventDefault();
 }
 
 /** The first message moves the composer to the dock, and the user is still typing in it. */
