@@ -126,6 +126,10 @@ export class Page {
   }
 
   async screenshot(name: string): Promise<void> {
+    // The driver copies the last frame that was painted, which may be far behind the document.
+    await this.evaluate(async () => {
+      for (let frame = 0; frame < 3; frame++) await new Promise(requestAnimationFrame);
+    });
     writeFileSync(screenshot_file(name), await this.driver.get<string>('screenshot'), 'base64');
   }
 
