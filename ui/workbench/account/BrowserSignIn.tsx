@@ -19,7 +19,7 @@ export function BrowserSignIn({ sign_in }: { sign_in: ReturnType<typeof use_sign
   return (
     <div
       id="login-waiting"
-      className="flex h-11 items-center gap-2 rounded-2xl border border-stark/10 bg-stark/[.03] pr-1.5 pl-3 text-[13px]"
+      className="flex h-11 items-center gap-2 rounded-2xl border border-stark/10 bg-stark/[.03] pr-1.5 pl-3 text-[12px]"
     >
       <Spinner size={15} />
       <span className="flex-1 leading-tight">Подтвердите вход в открывшемся браузере</span>
