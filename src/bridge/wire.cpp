@@ -1,7 +1,6 @@
 #include "bridge/wire.h"
 
-#include <charconv>
-
+#include "base/ascii.h"
 #include "generated/page_script_text.h"
 
 namespace zub::wire {
@@ -11,14 +10,6 @@ std::string_view pop_word(std::string_view& text) {
   const std::string_view word = text.substr(0, text.find(' '));
   text.remove_prefix(std::min(word.size() + 1, text.size()));
   return word;
-}
-
-std::optional<uint64_t> parse_id(std::string_view word) {
-  uint64_t id = 0;
-  const char* end = word.data() + word.size();
-  const auto parsed = std::from_chars(word.data(), end, id);
-  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-  return id;
 }
 
 /// `[command, args]`, or `[command]` for raw bytes.
@@ -42,7 +33,7 @@ std::string page_script(std::string_view token) {
 std::optional<Message> parse_message(std::string_view text, std::string_view token) {
   if (pop_word(text) != token) return std::nullopt;
   const std::string_view kind = pop_word(text);
-  const auto id = parse_id(pop_word(text));
+  const auto id = parse_integer<uint64_t>(pop_word(text));
   if (!id) return std::nullopt;
 
   if (kind == "call") return CallMessage{*id, parse_invocation(text)};
