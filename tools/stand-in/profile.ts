@@ -25,11 +25,16 @@ function read_account_file(): Record<string, unknown> {
   }
 }
 
-function read_stored_key(): string {
-  const lookup = spawnSync('secret-tool', ['lookup', ...key_attributes], { encoding: 'utf8' });
+function ask_keyring(action: 'lookup' | 'search' | 'clear'): string {
+  const answer = spawnSync('secret-tool', [action, ...key_attributes], { encoding: 'utf8' });
   // Going on could put the stand-in in the place of a service that the user is signed in to.
-  if (lookup.error) throw new Error(`cannot look into the keyring: ${lookup.error.message}`);
-  return lookup.stdout;
+  if (answer.error) throw new Error(`cannot reach the keyring: ${answer.error.message}`);
+  return answer.stdout;
+}
+
+/** A keyring that stays locked lists the entry without its value, which then counts as real. */
+function read_stored_key(): string {
+  return ask_keyring('search') && (ask_keyring('lookup') || 'locked');
 }
 
 function first_text(...values: unknown[]): string | undefined {
@@ -51,5 +56,5 @@ export function write_address(baseUrl: string): void {
 }
 
 export function forget_key(): void {
-  spawnSync('secret-tool', ['clear', ...key_attributes]);
+  ask_keyring('clear');
 }

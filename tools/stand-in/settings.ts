@@ -15,8 +15,6 @@ export interface Settings {
   max_keys: number;
   /** The pause between the words of an unscripted reply. */
   pace_ms: number;
-  /** With a PEM certificate and its key the stand-in speaks https. */
-  tls?: { cert: string; key: string };
 }
 
 export const default_settings: Settings = {

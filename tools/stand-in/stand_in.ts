@@ -1,6 +1,5 @@
 import { once } from 'node:events';
-import * as http from 'node:http';
-import * as https from 'node:https';
+import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { Account } from './account.ts';
 import { account_routes } from './account_routes.ts';
@@ -30,8 +29,8 @@ export interface StandIn {
 
 async function serve(
   { calls, routes }: StandIn,
-  request: http.IncomingMessage,
-  response: http.ServerResponse,
+  request: IncomingMessage,
+  response: ServerResponse,
 ): Promise<void> {
   try {
     const call = await read_call(request);
@@ -50,11 +49,11 @@ async function serve(
 /** Starts a local Zub service on the loopback address. */
 export async function start_stand_in(changes: Partial<Settings> = {}): Promise<StandIn> {
   const settings = { ...default_settings, ...changes };
-  const server = settings.tls ? https.createServer(settings.tls) : http.createServer();
+  const server = createServer();
   await once(server.listen(settings.port, '127.0.0.1'), 'listening');
 
   const { port } = server.address() as AddressInfo;
-  const url = `${settings.tls ? 'https' : 'http'}://127.0.0.1:${port}${base_path}`;
+  const url = `http://127.0.0.1:${port}${base_path}`;
   const screenshot_url = url + screenshot_path;
 
   const { pace_ms } = settings;
