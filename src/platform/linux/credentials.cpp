@@ -1,5 +1,6 @@
 #include "platform/credentials.h"
 
+#include <mutex>
 #include <vector>
 
 #include <libsecret/secret.h>
@@ -34,6 +35,10 @@ Attributes attributes_of(const CredentialId& id) {
 }
 
 Result<OwnedObject<SecretService>> connect() {
+  // libsecret shares one connection, but threads that ask first at once would each get their own.
+  static std::mutex one_at_a_time;
+  const std::scoped_lock lock(one_at_a_time);
+
   ErrorSlot error;
   OwnedObject<SecretService> service(
       secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
@@ -41,9 +46,15 @@ Result<OwnedObject<SecretService>> connect() {
   return service;
 }
 
+struct Found {
+  /// An item does not keep its service alive, and without it a call on the item never returns.
+  OwnedObject<SecretService> service;
+  std::vector<Item> items;
+};
+
 /// Asks the user to unlock them. An item that stays locked is listed too, and using it fails.
-Result<std::vector<Item>> find_items(const CredentialId& id) {
-  const auto service = connect();
+Result<Found> find_items(const CredentialId& id) {
+  auto service = connect();
   if (!service) return fail(service.error());
 
   ErrorSlot error;
@@ -56,18 +67,18 @@ Result<std::vector<Item>> find_items(const CredentialId& id) {
   for (const GList* node = found.get(); node != nullptr; node = node->next) {
     items.emplace_back(SECRET_ITEM(node->data));
   }
-  return items;
+  return Found{std::move(*service), std::move(items)};
 }
 
 }  // namespace
 
 Result<std::optional<std::string>> read_credential(const CredentialId& id) {
-  const auto items = find_items(id);
-  if (!items) return fail(items.error());
-  if (items->empty()) return std::nullopt;
+  const auto found = find_items(id);
+  if (!found) return fail(found.error());
+  if (found->items.empty()) return std::nullopt;
 
   ErrorSlot error;
-  SecretItem* item = items->front().get();
+  SecretItem* item = found->items.front().get();
   if (!secret_item_load_secret_sync(item, nullptr, error.out())) return no_access(error.message());
 
   const Value value(secret_item_get_secret(item));
@@ -93,10 +104,10 @@ Result<> write_credential(const CredentialId& id, std::string_view secret) {
 }
 
 Result<> delete_credential(const CredentialId& id) {
-  const auto items = find_items(id);
-  if (!items) return fail(items.error());
+  const auto found = find_items(id);
+  if (!found) return fail(found.error());
 
-  for (const Item& item : *items) {
+  for (const Item& item : found->items) {
     ErrorSlot error;
     if (!secret_item_delete_sync(item.get(), nullptr, error.out())) return storage_failure(error);
   }
