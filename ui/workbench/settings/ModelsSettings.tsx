@@ -11,6 +11,12 @@ import { SettingRow } from './blocks/SettingRow';
 import { use_action } from './blocks/use_action';
 
 const max_result_length = 160;
+const largest_token_limit = 2 ** 32 - 1;
+
+/** The host refuses every request whose limit is not a whole number in its range. */
+function sendable_token_limit(typed: number): number {
+  return Math.min(Math.max(Math.round(typed), 0), largest_token_limit);
+}
 
 function ConnectionTest() {
   const t = use_pair_translate();
@@ -65,7 +71,7 @@ export function ModelsSettings() {
           max={2}
           step={0.1}
         />
-        <NumberRow field="maxTokens" title="Макс. токенов" />
+        <NumberRow field="maxTokens" title="Макс. токенов" normalize={sendable_token_limit} />
       </SettingCard>
     </>
   );

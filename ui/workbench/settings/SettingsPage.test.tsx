@@ -76,6 +76,8 @@ test.each([
   ['agent', 'Макс. шагов', '80', { agentMaxSteps: 50 }],
   ['agent', 'Макс. шагов', '-3', { agentMaxSteps: 1 }],
   ['models', 'Макс. токенов', '', { maxTokens: 0 }],
+  ['models', 'Макс. токенов', '-5', { maxTokens: 0 }],
+  ['models', 'Макс. токенов', '99.9', { maxTokens: 100 }],
 ])('%s: «%s» typed as %j stores %j', async (section, label, typed, fields) => {
   const { user, fill, stored } = await open_settings(section);
   await fill(label, typed);

@@ -49,7 +49,7 @@ export function SliderRow({ field, title, description, ...range }: SliderRowProp
 
 interface NumberRowProps extends RowProps<FieldOf<number>>, Partial<SliderRange> {
   /** What to store for the typed number. An empty field counts as zero. */
-  normalize?(typed: number): number;
+  normalize(typed: number): number;
 }
 
 export function NumberRow({ field, title, description, normalize, ...range }: NumberRowProps) {
@@ -60,7 +60,7 @@ export function NumberRow({ field, title, description, normalize, ...range }: Nu
 
   function on_type(text: string) {
     set_typed(text);
-    change(normalize?.(Number(text)) ?? Number(text));
+    change(normalize(Number(text)));
   }
 
   return (
