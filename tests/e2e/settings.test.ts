@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { journey } from '@tests/support/journey';
 import type { Page } from '@tests/support/page';
+import { process_runs, wait_for_child } from '@tests/support/processes';
 import { start_program } from '@tests/support/program';
 import { start_signed_in, workbench } from '@tests/support/service';
 import { show_section } from '@tests/support/settings_page';
@@ -71,8 +72,10 @@ journey('signing out warns when the service could not be told', async ({ desktop
 });
 
 journey('data can be exported, and clearing it leaves nothing', async ({ desktop, service }) => {
-  const { page } = await start_signed_in(desktop, service);
+  const env = { BRIVEL_WORKSPACE: desktop.home };
+  const { page, program } = await start_signed_in(desktop, service, { env });
   const file = join(desktop.home, 'history.json');
+  const shell = await wait_for_child(desktop, program, 'bash');
   await page.invoke('history_add', { workspace: '/app', msg: { role: 'user', content: 'Привет' } });
 
   await show_section(page, 'web');
@@ -99,4 +102,5 @@ journey('data can be exported, and clearing it leaves nothing', async ({ desktop
   expect(await page.invoke('kv_get', { key: 'settings' })).toBeNull();
   expect(await desktop.secret('search:brave')).toBeNull();
   expect(await desktop.secret('zub:account')).toBeNull();
+  await expect.poll(() => process_runs(shell)).toBe(false);
 });
