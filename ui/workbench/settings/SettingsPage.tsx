@@ -28,7 +28,7 @@ function ListButton({ Icon, current = false, children, ...rest }: ListButtonProp
       type="button"
       aria-current={current ? 'page' : undefined}
       className={cx(
-        'row flex w-full items-center gap-2.5 rounded-lg px-2.5 transition-colors',
+        'row flex w-full items-center gap-2.5 rounded-lg px-2.5',
         current ? 'bg-fg/[.08] text-fg' : 'text-fg/70 hover:bg-hover hover:text-fg',
       )}
       {...rest}
