@@ -1,4 +1,5 @@
 import { dirname } from 'node:path';
+import { ask, finished_reply, start_in_project } from '@tests/support/chat_page';
 import { in_checkout } from '@tests/support/checkout';
 import type { Desktop } from '@tests/support/desktop';
 import { journey } from '@tests/support/journey';
@@ -6,6 +7,8 @@ import type { Page } from '@tests/support/page';
 import { process_runs, wait_for_child } from '@tests/support/processes';
 import { start_signed_in } from '@tests/support/service';
 import { show_section } from '@tests/support/settings_page';
+import { tool_results } from '@tools/stand-in/completions';
+import { call_tool } from '@tools/stand-in/steps';
 import { expect } from 'vitest';
 
 const server_program = in_checkout('node_modules/.bin/mcp-server-filesystem');
@@ -34,6 +37,24 @@ journey('a tool server is added, tried, and ended by deleting it', async ({ desk
   await page.click({ text: 'Удалить' });
   await page.wait_for({ text: 'Серверов нет' });
   await expect.poll(() => process_runs(server)).toBe(false);
+});
+
+journey('the agent calls a server’s tool only when allowed', async ({ desktop, service }) => {
+  const { page, project } = await start_in_project(desktop, service, { 'note.txt': 'Купить хлеб' });
+  await connect_file_server(desktop, page, project);
+  await page.click('#settings-back');
+
+  const read_note = call_tool('mcp__fs__read_text_file', { path: `${project}/note.txt` });
+  service.model.script(read_note, read_note, 'Прочитал.');
+  await ask(page, '/agent что в заметке');
+
+  expect(await page.answer_confirm('dismiss')).toContain('MCP fs → read_text_file');
+  await page.answer_confirm('accept');
+  expect(await finished_reply(page)).toContain('Прочитал.');
+  expect(service.model.requests.map(tool_results).at(-1)).toEqual([
+    expect.not.stringContaining('хлеб'),
+    'Купить хлеб',
+  ]);
 });
 
 journey('clearing all data ends the tool servers', async ({ desktop, service }) => {

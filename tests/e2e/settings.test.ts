@@ -6,6 +6,7 @@ import { process_runs, wait_for_child } from '@tests/support/processes';
 import { start_program } from '@tests/support/program';
 import { start_signed_in, workbench } from '@tests/support/service';
 import { show_section } from '@tests/support/settings_page';
+import { wait_until } from '@tests/support/waiting';
 import { expect } from 'vitest';
 
 function painted_theme(page: Page) {
@@ -32,6 +33,31 @@ journey('language, theme and a key chord hold after a restart', async ({ desktop
   await page.press('Ctrl+Alt+j');
   expect(await page.text('#settings-page h1')).toBe('General');
   expect(await painted_theme(page)).toBe('light');
+});
+
+/** Runs in the page: notes the focused control, and counts those that never had the focus. */
+function count_unvisited(): number {
+  document.activeElement?.setAttribute('data-visited', '');
+  const controls = '#settings-page :is(button, input, select, textarea):enabled';
+  return document.querySelectorAll(`${controls}:not([data-visited])`).length;
+}
+
+journey('Tab reaches every control of every section', async ({ desktop, service }) => {
+  const { page } = await start_signed_in(desktop, service);
+  await show_section(page, 'general');
+  const sections = await page.evaluate(() =>
+    [...document.querySelectorAll<HTMLElement>('[data-section]')].map(({ dataset }) =>
+      String(dataset.section),
+    ),
+  );
+
+  for (const id of sections) {
+    await show_section(page, id);
+    await wait_until(`every control of ${id}`, async () => {
+      await page.press('Tab');
+      return (await page.evaluate(count_unvisited)) === 0;
+    });
+  }
 });
 
 journey('a theme goes out to a file and comes back', async ({ desktop, service }) => {
