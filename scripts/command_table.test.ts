@@ -32,5 +32,5 @@ function read_page_table(): Table {
 }
 
 test('the page and the host agree on every command and its arguments', () => {
-  expect(read_page_table()).toMatchObject(read_host_table());
+  expect(read_page_table()).toEqual(read_host_table());
 });

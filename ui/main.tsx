@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { SettingsStore } from '@/state/settings_store';
 import { apply_theme } from '@/state/theme';
 import { LoginGate } from '@/workbench/account/LoginGate';
+import { QuickPanel } from '@/workbench/quick/QuickPanel';
 import { App } from '@/workbench/shell/App';
 
 async function page_bootstrap() {
@@ -10,7 +11,9 @@ async function page_bootstrap() {
   await SettingsStore.getState().load();
   apply_theme(SettingsStore.getState());
 
-  createRoot(document.getElementById('root') as HTMLElement).render(
+  const root = createRoot(document.getElementById('root') as HTMLElement);
+  if (location.hash === '#quick') return root.render(<QuickPanel />);
+  root.render(
     <LoginGate>
       <App />
     </LoginGate>,

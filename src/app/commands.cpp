@@ -4,7 +4,9 @@
 #include "account/ide_login.h"
 #include "account/password_login.h"
 #include "app/app_state.h"
+#include "app/autostart.h"
 #include "app/clear_all_data.h"
+#include "app/quick_hotkey.h"
 #include "app/startup_env.h"
 #include "app/text_exchange.h"
 #include "app/window_input.h"
@@ -16,6 +18,7 @@
 #include "chat/relay.h"
 #include "chat/server_agent.h"
 #include "mcp/client.h"
+#include "media/media.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "secrets/secret_store.h"
@@ -65,6 +68,9 @@ CommandTable make_command_table() {
   table.sync("is_dev_build", is_dev_build);
   table.task("export_text", export_text, window, text("defaultName"), text("content"));
   table.task("import_text", import_text, window, text_list("ext"));
+  table.sync("autostart_get", autostart_get, state<AppConfig>);
+  table.sync("autostart_set", autostart_set, state<AppConfig>, flag("on"));
+  table.sync("set_quick_hotkey", set_quick_hotkey, state<QuickHotkey>, text("accel"));
   table.sync("app_quit", platform::quit_event_loop);
 
   table.sync("set_workspace", set_workspace_root, roots, text("path"));
@@ -129,6 +135,10 @@ CommandTable make_command_table() {
   table.task("yadisk_info", yadisk_info, defaults<YadiskOptions>);
   table.task("yadisk_list", yadisk_list, text("path"), defaults<YadiskOptions>);
   table.task("yadisk_upload", yadisk_upload, roots, text("local"), text("remote"), defaults<YadiskOptions>);
+
+  // Tasks, so that a player that does not answer cannot hold up the window.
+  table.task("media_snapshot", media_snapshot, state<MediaState>);
+  table.task("media_command", media_command, state<MediaState>, text("cmd"));
 
   // What the page may do to its windows.
   table.sync("window.minimize", &Window::minimize, window);

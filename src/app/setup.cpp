@@ -1,14 +1,19 @@
 #include "app/setup.h"
 
+#include <algorithm>
+
 #include "account/account_file.h"
 #include "account/account_key.h"
 #include "account/account_state.h"
 #include "account/pending_login.h"
 #include "app/app_state.h"
+#include "app/autostart.h"
+#include "app/quick_access.h"
 #include "app/windows.h"
 #include "base/log.h"
 #include "chat/chat_state.h"
 #include "mcp/client.h"
+#include "media/media.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/opener.h"
@@ -81,8 +86,16 @@ Result<> setup_app(App& app) {
   app.states.add<PendingBrowserLogin>();
   app.states.add<ChatState>();
   app.states.add<McpState>();
+  app.states.add<MediaState>(select_media_adapter());
+  app.states.add<AppConfig>(app.context.app_config);
 
-  main_window.show();
+  set_up_quick_access(app, windows, secrets);
+  if (std::ranges::count(app.arguments, minimized_flag) > 0) {
+    log_line("started minimized to tray");
+  } else {
+    main_window.show();
+  }
+
   app.states.add<AppState>(*data_dir, std::move(*database));
   return {};
 }

@@ -10,6 +10,7 @@
 namespace zub {
 
 inline constexpr const char* main_label = "main";
+inline constexpr const char* quick_label = "quick";
 
 /// The program's windows by label, each joined to the bridge. They are opened at start-up and never
 /// closed, so any thread may look one up; only the main thread may use it.

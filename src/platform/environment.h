@@ -17,4 +17,7 @@ std::optional<std::string> environment_variable(const char* name);
 /// The folder under which this user's applications keep their data.
 Result<Path> user_data_dir();
 
+/// The running executable.
+Result<Path> program_path();
+
 }  // namespace zub::platform

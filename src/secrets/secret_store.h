@@ -37,6 +37,9 @@ Result<size_t> migrate_plain_secrets(SecretStore& store);
 Result<std::optional<std::string>> get_secret(SecretStore& store, std::string_view name);
 Result<> set_secret(SecretStore& store, std::string_view name, std::string_view value);
 
+/// False also when the backend cannot be read.
+bool has_account_key(SecretStore& store);
+
 /// "keyring" when an account key is stored, else "none".
 std::string account_key_storage(SecretStore& store);
 

@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import type { Desktop } from '@tests/support/desktop';
 import { journey } from '@tests/support/journey';
 import { start_program } from '@tests/support/program';
@@ -66,7 +66,9 @@ journey('text goes out and comes back through the real file dialogs', async ({ d
   );
   expect(readFileSync(file, 'utf8')).toBe('тема');
   expect(await answer_with('import_text', { ext: ['json'] }, file)).toBe('тема');
-  expect(await answer_with('dialog.pick_folder', {}, desktop.data_dir)).toBe(desktop.data_dir);
+
+  const folder = dirname(desktop.write_file('project/file', ''));
+  expect(await answer_with('dialog.pick_folder', {}, folder)).toBe(folder);
 });
 
 journey('a question takes a stray Enter for a No', async ({ desktop }) => {

@@ -106,6 +106,12 @@ export class Desktop {
     return wait_until(`the window "${title}"`, () => this.find_window(title));
   }
 
+  async wait_for_focus(title: string): Promise<void> {
+    await wait_until(`the focus on "${title}"`, async () => {
+      return (await this.run('xdotool', 'getactivewindow', 'getwindowname')) === title;
+    });
+  }
+
   /** Presses real keys, named as xdotool names them, in a window such as a native dialog. */
   async press_in_window(title: string, ...keys: string[]): Promise<void> {
     const window = await this.wait_for_window(title);

@@ -125,6 +125,16 @@ export class Page {
     return question;
   }
 
+  /** From now on this drives the window whose address ends in `fragment`: "#quick", or "". */
+  async switch_to(fragment: string): Promise<void> {
+    await wait_until(`the page at "${fragment}"`, async () => {
+      for (const handle of await this.driver.get<string[]>('window/handles')) {
+        await this.driver.post('window', { handle });
+        if ((await this.evaluate(() => location.hash)) === fragment) return true;
+      }
+    });
+  }
+
   async screenshot(name: string): Promise<void> {
     // The driver copies the last frame that was painted, which may be far behind the document.
     await this.evaluate(async () => {

@@ -5,6 +5,8 @@
 #include <glib.h>
 #include <unistd.h>
 
+#include "base/system_error.h"
+
 namespace zub::platform {
 
 Environment environment() {
@@ -32,6 +34,17 @@ Result<Path> user_data_dir() {
   const Path home = g_get_home_dir();
   if (!home.is_absolute()) return fail("the home folder is unknown");
   return home / ".local/share";
+}
+
+Result<Path> program_path() {
+  std::error_code error;
+  std::string path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return fail(system_error_text(error));
+
+  // After an update the kernel still names the file that was replaced.
+  constexpr std::string_view replaced_mark = " (deleted)";
+  if (path.ends_with(replaced_mark)) path.resize(path.size() - replaced_mark.size());
+  return Path(path);
 }
 
 }  // namespace zub::platform

@@ -1,6 +1,7 @@
 #include "platform/linux/web_engine.h"
 
 #include "base/log.h"
+#include "platform/linux/icon.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/view_policy.h"
 
@@ -48,11 +49,9 @@ OwnedObject<WebKitWebContext> create_context(const Path& storage_dir) {
 }
 
 void set_default_icon(const std::string& png) {
-  ErrorSlot error;
-  const OwnedObject<GdkPixbuf> icon(
-      gdk_pixbuf_new_from_stream(stream_of(png).get(), nullptr, error.out()));
-  if (!icon) return log_line("window icon not loaded: {}", error.message());
-  gtk_window_set_default_icon(icon.get());
+  const auto icon = decode_icon(png);
+  if (!icon) return log_line("window icon not loaded: {}", icon.error());
+  gtk_window_set_default_icon(icon->get());
 }
 
 void allow_automation(WebEngine::Native& engine) {

@@ -89,8 +89,9 @@ Window::Window(WebEngine& engine, const WindowOptions& options, const WindowHand
     handlers.on_close_requested();
     return GDK_EVENT_STOP;
   });
-  on_signal(window, "notify::is-active",
-            [this, handlers](GParamSpec*) { handlers.on_focus_changed(is_focused()); });
+  on_signal(window, "notify::is-active", [window, handlers](GParamSpec*) {
+    handlers.on_focus_changed(gtk_window_is_active(window));
+  });
 }
 
 Window::~Window() {
@@ -145,7 +146,15 @@ bool Window::is_visible() const {
 }
 
 bool Window::is_focused() const {
-  return gtk_window_is_active(native_->window);
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(native_->window));
+  if (!is_visible() || !GDK_IS_X11_DISPLAY(display)) return gtk_window_is_active(native_->window);
+
+  // To GTK no window is active while a hotkey is held, which is just when this is asked.
+  XID focus = 0;
+  int revert_to = 0;
+  XGetInputFocus(gdk_x11_display_get_xdisplay(display), &focus, &revert_to);
+  return gdk_x11_window_lookup_for_display(display, focus) ==
+         gtk_widget_get_window(GTK_WIDGET(native_->window));
 }
 
 void Window::run_script(const char* script, const std::string& argument,

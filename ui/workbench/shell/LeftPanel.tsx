@@ -8,6 +8,7 @@ import { ExplorerPanel } from '@/workbench/explorer/ExplorerPanel';
 import { SearchPanel } from '@/workbench/explorer/SearchPanel';
 import { GitPanel } from '@/workbench/git/GitPanel';
 import { ProblemsPanel } from '@/workbench/problems/ProblemsPanel';
+import { WidgetsPanel } from '@/workbench/widgets/WidgetsPanel';
 import { show_view } from './actions';
 
 const panel_tabs = (t: Translate) => [
@@ -26,6 +27,7 @@ const contents: Record<string, ComponentType> = {
   git: GitPanel,
   problems: ProblemsPanel,
   agents: AgentsEditor,
+  widgets: WidgetsPanel,
 };
 
 export function LeftPanel({ open }: { open: boolean }) {

@@ -1,0 +1,68 @@
+#include "app/quick_access.h"
+
+#include "app/debug_trace.h"
+#include "app/quick_hotkey.h"
+#include "platform/event_loop.h"
+#include "platform/tray.h"
+
+namespace zub {
+namespace {
+
+using platform::Window;
+
+constexpr const char* default_hotkey = "ctrl+alt+space";
+
+platform::WindowOptions quick_panel_options() {
+  constexpr platform::Size size{360, 420};
+  return {.title = "Zub Quick Panel",
+          .page = "index.html#quick",
+          .size = size,
+          .min_size = size,
+          .is_panel = true};
+}
+
+void bring_up(Window& window) {
+  window.show();
+  window.set_focus();
+}
+
+void toggle_window(const Windows& windows, const char* label) {
+  Window& window = *windows.find(label);
+  debug_trace("toggle {} visible={} focused={}", label, window.is_visible(), window.is_focused());
+  if (window.is_visible() && window.is_focused()) return window.hide();
+  bring_up(window);
+}
+
+/// The quick panel is for a signed-in user; anyone else is sent to where the sign-in is.
+void focus_quick_or_main(const Windows& windows, SecretStore& secrets) {
+  if (has_account_key(secrets)) return toggle_window(windows, quick_label);
+  windows.find(quick_label)->hide();
+  bring_up(*windows.find(main_label));
+}
+
+}  // namespace
+
+void set_up_quick_access(App& app, Windows& windows, SecretStore& secrets) {
+  windows.open(quick_label, quick_panel_options());
+  const auto summon = [&windows, &secrets] { focus_quick_or_main(windows, secrets); };
+
+  app.states.add<platform::Tray>(platform::TrayOptions{
+      .id = "zub",
+      .tooltip = app.context.app_config.product_name,
+      .icon_png = app.context.default_window_icon,
+      .menu = {{"Show / hide Zub Zido", [&windows] { toggle_window(windows, main_label); }},
+               {"Быстрая панель (Ctrl+Alt+Space)", summon},
+               {},
+               {"Quit Zub Zido", platform::quit_event_loop}},
+      .on_left_click = summon,
+      .on_unavailable = [](std::string_view reason) { log_line("tray unavailable: {}", reason); },
+  });
+
+  const auto registered =
+      register_quick_hotkey(app.states.add<QuickHotkey>(summon), default_hotkey);
+  if (!registered) {
+    log_line("global hotkey {} not registered (conflict?): {}", default_hotkey, registered.error());
+  }
+}
+
+}  // namespace zub
