@@ -19,6 +19,15 @@ target_link_libraries(embedded_page PUBLIC app)
 add_executable(zub-code src/main.cpp)
 target_link_libraries(zub-code PRIVATE embedded_page)
 
+include(GNUInstallDirs)
+set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(TARGETS zub-code)
+install(FILES config/zub-code.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES icons/32x32.png DESTINATION ${icon_dir}/32x32/apps RENAME zub-code.png)
+install(FILES icons/128x128.png DESTINATION ${icon_dir}/128x128/apps RENAME zub-code.png)
+install(FILES icons/icon.png DESTINATION ${icon_dir}/512x512/apps RENAME zub-code.png)
+install(FILES icons/icon.svg DESTINATION ${icon_dir}/scalable/apps RENAME zub-code.svg)
+
 # Each bench/<name>.cpp is a program of its own, build/bench/<name>, which a *.bench.ts file runs.
 add_custom_target(benchmarks)
 file(GLOB benchmark_sources CONFIGURE_DEPENDS bench/*.cpp)
