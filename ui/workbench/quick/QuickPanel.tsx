@@ -3,7 +3,12 @@ import { host_invoke, type Invoker } from '@/bridge/host';
 import { HostWindow } from '@/bridge/host_window';
 import { Logo } from '@/kit/Logo';
 import { use_escape_key } from '@/kit/use_window_event';
-import { known_account, refresh_account, use_account_info } from '@/state/account';
+import {
+  type AccountState,
+  known_account,
+  refresh_account,
+  use_account_info,
+} from '@/state/account';
 import { SettingsStore } from '@/state/settings_store';
 import { WidgetHost } from '@/workbench/widgets/WidgetHost';
 import { hide_when_left, open_main_window } from './pop_up';
@@ -36,12 +41,7 @@ function LockedScreen() {
   );
 }
 
-export function QuickPanel({ call = host_invoke }: { call?: Invoker }) {
-  const account = use_account_info(call);
-
-  use_escape_key(() => HostWindow.hide());
-  useEffect(() => hide_when_left(reload_settings_and_account), []);
-
+function Screen({ account }: { account: AccountState }) {
   if (account === null) return <div aria-busy="true" className="h-full" />;
   if (!known_account(account)?.signedIn) return <LockedScreen />;
   return (
@@ -53,6 +53,20 @@ export function QuickPanel({ call = host_invoke }: { call?: Invoker }) {
       </header>
       <OpenButton className="h-9 shrink-0 rounded-lg border border-line2 transition-colors hover:bg-hover" />
       <WidgetHost surface="quickPanel" />
+    </div>
+  );
+}
+
+export function QuickPanel({ call = host_invoke }: { call?: Invoker }) {
+  const account = use_account_info(call);
+
+  use_escape_key(() => HostWindow.hide());
+  useEffect(() => hide_when_left(reload_settings_and_account), []);
+
+  // The window has no frame, and over the main window it would have no edge either.
+  return (
+    <div className="h-full border border-line2">
+      <Screen account={account} />
     </div>
   );
 }
