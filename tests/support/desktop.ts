@@ -10,6 +10,8 @@ import { wait_until } from './waiting';
 
 export type Environment = Record<string, string | undefined>;
 
+const exit_limit_ms = 5000;
+
 /** Prints the desktop's environment, and keeps the desktop alive until its input ends. */
 const holder_script = 'console.log(JSON.stringify(process.env)); process.stdin.resume()';
 
@@ -50,7 +52,11 @@ export class Desktop {
   async stop(): Promise<void> {
     const exits = [...this.children].map((child) => once(child, 'exit'));
     for (const child of this.children) child.kill();
+    const last_resort = setTimeout(() => {
+      for (const child of this.children) child.kill('SIGKILL');
+    }, exit_limit_ms);
     await Promise.all(exits);
+    clearTimeout(last_resort);
 
     this.holder.stdin?.end();
     await once(this.holder, 'exit');
