@@ -12,6 +12,7 @@
 #include "app/windows.h"
 #include "base/log.h"
 #include "chat/chat_state.h"
+#include "chat/relay.h"
 #include "mcp/client.h"
 #include "media/media.h"
 #include "platform/environment.h"
@@ -50,6 +51,12 @@ platform::WebEngineOptions web_engine_options(const App& app, const Path& data_d
   };
 }
 
+/// A page that crashed or was reloaded leaves shells and streams that its successor cannot reach.
+void end_work_of_lost_page(const States& states) {
+  kill_all_terminals(states.find<AppState>()->terminals);
+  chat_cancel(*states.find<ChatState>(), "*");
+}
+
 void move_plain_secrets(SecretStore& secrets) {
   const auto count = migrate_plain_secrets(secrets);
   if (!count) return log_line("secrets migration skipped: {}", count.error());
@@ -71,7 +78,8 @@ Result<> setup_app(App& app) {
 
   // First, so that the web process starts while the rest is prepared.
   auto& windows = app.states.add<Windows>(web_engine_options(app, *data_dir), app.bridge);
-  platform::Window& main_window = windows.open(main_label, app.context.app_config.main_window);
+  platform::Window& main_window = windows.open(main_label, app.context.app_config.main_window,
+                                               [&app] { end_work_of_lost_page(app.states); });
 
   auto database = open_store(*data_dir);
   if (!database) return fail(database.error());

@@ -9,7 +9,8 @@ namespace zub {
 Windows::Windows(platform::WebEngineOptions options, Bridge& bridge)
     : engine_(std::move(options)), bridge_(bridge) {}
 
-platform::Window& Windows::open(const std::string& label, const platform::WindowOptions& options) {
+platform::Window& Windows::open(const std::string& label, const platform::WindowOptions& options,
+                                std::function<void()> on_page_loaded) {
   Entry& entry = entries_[label];
 
   const auto deliver = [&entry](const std::string& batch, std::function<void()> done) {
@@ -20,6 +21,7 @@ platform::Window& Windows::open(const std::string& label, const platform::Window
   const platform::WindowHandlers handlers{
       .on_message = [this,
                      &entry](auto message) { bridge_.invoke_handler(message, entry.channel); },
+      .on_page_loaded = std::move(on_page_loaded),
       .on_close_requested = [this, label] { on_close_requested(label); },
       .on_focus_changed =
           [label, &entry](bool focused) {

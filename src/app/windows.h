@@ -18,8 +18,10 @@ class Windows {
  public:
   Windows(platform::WebEngineOptions options, Bridge& bridge);
 
-  /// The window starts hidden.
-  platform::Window& open(const std::string& label, const platform::WindowOptions& options);
+  /// The window starts hidden. `on_page_loaded` runs before each new page in it can make a call.
+  platform::Window& open(
+      const std::string& label, const platform::WindowOptions& options,
+      std::function<void()> on_page_loaded = [] {});
 
   /// Null when there is no such window.
   platform::Window* find(const std::string& label) const;

@@ -27,6 +27,8 @@ struct WindowOptions {
 struct WindowHandlers {
   /// A text that the page posted.
   std::function<void(std::string_view message)> on_message;
+  /// A page has been loaded, for the first time or in place of another.
+  std::function<void()> on_page_loaded;
   /// The desktop asks to close the window. Nothing else happens by itself.
   std::function<void()> on_close_requested;
   std::function<void(bool focused)> on_focus_changed;

@@ -38,4 +38,8 @@ bool pty_kill(Terminals& terminals, uint32_t id) {
   return terminals.ptys.lock()->erase(id) > 0;
 }
 
+void kill_all_terminals(Terminals& terminals) {
+  terminals.ptys.lock()->clear();
+}
+
 }  // namespace zub

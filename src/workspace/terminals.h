@@ -34,4 +34,6 @@ void pty_resize(Terminals& terminals, uint32_t id, uint16_t cols, uint16_t rows)
 /// Whether there was such a terminal.
 bool pty_kill(Terminals& terminals, uint32_t id);
 
+void kill_all_terminals(Terminals& terminals);
+
 }  // namespace zub

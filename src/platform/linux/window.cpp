@@ -85,6 +85,9 @@ Window::Window(WebEngine& engine, const WindowOptions& options, const WindowHand
     native_->last_press = {static_cast<int>(press->x_root), static_cast<int>(press->y_root)};
     return GDK_EVENT_PROPAGATE;
   });
+  on_signal(view, "load-changed", [handlers](WebKitLoadEvent stage) {
+    if (stage == WEBKIT_LOAD_COMMITTED) handlers.on_page_loaded();
+  });
   on_signal(window, "delete-event", [handlers](GdkEvent*) -> gboolean {
     handlers.on_close_requested();
     return GDK_EVENT_STOP;

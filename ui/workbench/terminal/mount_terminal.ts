@@ -30,9 +30,6 @@ export function mount_terminal(element: HTMLElement, cwd: string, shell: string)
     if (state.bottomOpen && !previous.bottomOpen) requestAnimationFrame(() => terminal.focus());
   });
 
-  // A page that reloads unmounts nothing, and the host would keep its shell running.
-  window.addEventListener('pagehide', () => lifetime.abort(), { signal: lifetime.signal });
-
   async function start() {
     apply_settings();
 
