@@ -1,5 +1,7 @@
 #include "platform/linux/question_box.h"
 
+#include <algorithm>
+
 #include "platform/linux/glib.h"
 #include "platform/linux/signals.h"
 
@@ -17,11 +19,16 @@ GtkWidget* create_scrolling_text(const std::string& message) {
   gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
   gtk_label_set_max_width_chars(label, 1);
   gtk_label_set_xalign(label, 0);
-  gtk_widget_set_size_request(GTK_WIDGET(label), message_width_pixels, -1);
+  gtk_widget_show(GTK_WIDGET(label));
 
-  GtkWidget* scroller = GTK_WIDGET(g_object_new(
-      GTK_TYPE_SCROLLED_WINDOW, "hscrollbar-policy", GTK_POLICY_NEVER, "overlay-scrolling", FALSE,
-      "propagate-natural-height", TRUE, "max-content-height", max_message_height_pixels, nullptr));
+  // Left to itself, the scroller would ask for the height of the text at one letter a line.
+  int height = 0;
+  gtk_widget_get_preferred_height_for_width(GTK_WIDGET(label), message_width_pixels, nullptr,
+                                            &height);
+  GtkWidget* scroller = GTK_WIDGET(
+      g_object_new(GTK_TYPE_SCROLLED_WINDOW, "hscrollbar-policy", GTK_POLICY_NEVER,
+                   "overlay-scrolling", FALSE, "width-request", message_width_pixels,
+                   "min-content-height", std::min(height, max_message_height_pixels), nullptr));
   gtk_container_add(GTK_CONTAINER(scroller), GTK_WIDGET(label));
   return scroller;
 }
