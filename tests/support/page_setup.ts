@@ -1,6 +1,6 @@
 import '@testing-library/jest-dom/vitest';
 import { cleanup, configure } from '@testing-library/react';
-import { afterEach, vi } from 'vitest';
+import { afterEach, beforeEach, vi } from 'vitest';
 import type { StateCreator } from 'zustand';
 
 const store_resets = vi.hoisted(() => [] as (() => void)[]);
@@ -34,9 +34,16 @@ window.ResizeObserver = class {
   disconnect() {}
 };
 
+beforeEach(() => {
+  vi.spyOn(globalThis, 'setTimeout');
+});
+
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
+
+  // One that outlived the last test would fire when there is no document any more.
+  for (const timer of vi.mocked(setTimeout).mock.results) clearTimeout(timer.value);
   vi.restoreAllMocks();
   vi.unstubAllGlobals();
 
