@@ -1,7 +1,10 @@
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import type { Desktop } from '@tests/support/desktop';
 import { journey } from '@tests/support/journey';
-import { launch, start_program } from '@tests/support/program';
+import { launch, program_path, start_program } from '@tests/support/program';
 import { sign_in, start_signed_in } from '@tests/support/service';
+import { show_section } from '@tests/support/settings_page';
 import { expect } from 'vitest';
 
 const main = 'Zub Zido';
@@ -97,5 +100,28 @@ journey(
     await open_other_window(desktop);
     await press(desktop, 'ctrl+shift+k');
     await desktop.wait_for_focus(main);
+  },
+);
+
+journey(
+  'the settings move the hotkey for good and start the program at login',
+  async ({ desktop, service }) => {
+    const entry = join(desktop.home, '.config/autostart/dev.brivel.ide.desktop');
+    const first = await start_signed_in(desktop, service);
+    await show_section(first.page, 'desktop');
+    await first.page.click('[aria-label=Автозапуск]:enabled');
+    await first.page.fill({ text: 'Горячая клавиша быстрой панели' }, 'Ctrl+F9');
+    await first.page.click({ text: 'Применить' });
+    await first.page.wait_for({ text: 'Хоткей применён' });
+    await first.page.screenshot('settings desktop');
+    expect(readFileSync(entry, 'utf8')).toContain(program_path);
+    await first.program.quit();
+
+    const { page } = await start_signed_in(desktop, service);
+    await show_section(page, 'desktop');
+    await page.click('[aria-label=Автозапуск]:checked');
+    await expect.poll(() => existsSync(entry)).toBe(false);
+    await press(desktop, 'ctrl+F9');
+    await desktop.wait_for_focus(quick);
   },
 );

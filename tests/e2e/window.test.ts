@@ -1,9 +1,11 @@
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import type { Desktop } from '@tests/support/desktop';
 import { journey } from '@tests/support/journey';
-import { start_program } from '@tests/support/program';
+import { launch, start_program } from '@tests/support/program';
+import { sign_in } from '@tests/support/service';
 import { wait_until } from '@tests/support/waiting';
+import { call_tool } from '@tools/stand-in/steps';
 import { expect } from 'vitest';
 
 const title = 'Zub Zido';
@@ -100,3 +102,21 @@ journey('the page comes back when its web process dies', async ({ desktop }) => 
   });
   expect(await program.exit).toBe(0);
 });
+
+// Under a WebDriver the page's questions use the web view's own box, so this one goes without.
+journey(
+  "the agent's command waits for a Yes in the desktop's box",
+  async ({ desktop, service }) => {
+    const made = join(desktop.home, 'made');
+    const windows = async () => (await desktop.run('wmctrl', '-l')).match(/^0x\w+/gm) ?? [];
+    service.model.script(call_tool('run_command', { command: `touch ${made}` }), 'Готово.');
+    sign_in(desktop, service);
+    launch(desktop, { env: { BRIVEL_WORKSPACE: desktop.home, BRIVEL_PROMPT: '/agent go' } });
+
+    const box = await wait_until('the question', async () => (await windows())[1]);
+    expect(existsSync(made)).toBe(false);
+    await desktop.run('xdotool', 'windowactivate', '--sync', box, 'key', 'alt+y');
+
+    await expect.poll(() => existsSync(made)).toBe(true);
+  },
+);
