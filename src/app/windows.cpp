@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "app/debug_trace.h"
+#include "app/dropped_files.h"
 #include "bridge/wire.h"
 #include "platform/event_loop.h"
 
@@ -28,6 +29,7 @@ platform::Window& Windows::open(const std::string& label, const platform::Window
             debug_trace("{} Focused({})", label, focused);
             entry.channel->emit("window-focus-changed", focused);
           },
+      .on_files_dropped = std::bind_front(send_dropped_files, entry.channel),
   };
   entry.window = std::make_unique<platform::Window>(engine_, options, handlers);
   return *entry.window;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/web_engine.h"
 
@@ -24,6 +25,19 @@ struct WindowOptions {
   bool is_panel = false;
 };
 
+struct DroppedFile {
+  Path path;
+  /// Guessed from the name.
+  std::string media_type;
+};
+
+struct FileDrop {
+  /// Where in the page.
+  int x = 0;
+  int y = 0;
+  std::vector<DroppedFile> files;
+};
+
 struct WindowHandlers {
   /// A text that the page posted.
   std::function<void(std::string_view message)> on_message;
@@ -32,6 +46,7 @@ struct WindowHandlers {
   /// The desktop asks to close the window. Nothing else happens by itself.
   std::function<void()> on_close_requested;
   std::function<void(bool focused)> on_focus_changed;
+  std::function<void(FileDrop drop)> on_files_dropped;
 };
 
 /// A frameless window that shows one page, and loads it again if its web process dies. It starts

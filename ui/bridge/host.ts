@@ -17,6 +17,12 @@ export function host_invoke<Name extends keyof Commands>(
 
 export type Invoker = typeof host_invoke;
 
+export interface DroppedFile {
+  name: string;
+  type: string;
+  base64: string;
+}
+
 /** The host's events, each with its payload. */
 export interface HostEvents {
   /** A piece of the answer or, with "-think" after the id, of the reasoning. */
@@ -25,6 +31,7 @@ export interface HostEvents {
   [agent: `agent-${string}`]: string;
   /** Terminal output. The host reads on only as fast as the handler's promises settle. */
   [terminal: `pty-${number}`]: string;
+  'files-dropped': { x: number; y: number; files: DroppedFile[] };
   'window-focus-changed': boolean;
   'zub-close-requested': null;
 }

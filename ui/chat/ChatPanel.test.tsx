@@ -36,7 +36,7 @@ test('sends with what the user chose in the composer', async () => {
 });
 
 test('attaches the images that it can, and keeps them from the server agent', async () => {
-  await show_chat();
+  const { host } = await show_chat();
   const image = (name: string, type: string, bytes = 1) =>
     new File([new Uint8Array(bytes)], name, { type });
   const paste = (...files: File[]) => fireEvent.paste(input(), { clipboardData: { files } });
@@ -46,7 +46,9 @@ test('attaches the images that it can, and keeps them from the server agent', as
   expect(screen.getByRole('alert')).toHaveTextContent('big.png: > 8 MB');
   expect(button('Агент')).toBeDisabled();
 
-  fireEvent.drop(input(), { dataTransfer: { files: [image('a.svg', 'image/svg+xml')] } });
+  document.elementFromPoint = input;
+  const files = [{ name: 'a.svg', type: 'image/svg+xml', base64: btoa('<svg/>') }];
+  await act(() => host.emit('files-dropped', { x: 1, y: 1, files }));
   await screen.findByText('a.svg: unsupported format');
 
   await user.click(button('Убрать image.png'));

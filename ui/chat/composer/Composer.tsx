@@ -16,13 +16,11 @@ import { ComposerStore, composed_prompt } from './composer_store';
 import { focus_chat } from './focus_chat';
 import { AgentToggle, AttachButton, OpenFileChip, WebToggle } from './message_options';
 import { ModeEffortPickers, ModelPicker, RolePicker } from './pickers';
+import { use_dropped_files } from './use_dropped_files';
 
+/** Files come through the host, and their addresses must not land in the text as well. */
 function on_drop(event: DragEvent) {
-  const files = [...event.dataTransfer.files];
-  if (files.length === 0) return;
-
-  event.preventDefault();
-  add_images(files);
+  if (event.dataTransfer.types.includes('text/uri-list')) event.preventDefault();
 }
 
 function ModelChoice() {
@@ -78,9 +76,11 @@ function SendButtons() {
 /** `docked` under a conversation, as opposed to standing on the start screen. */
 export function Composer({ docked = false }: { docked?: boolean }) {
   const t = use_translate();
+  const drop_target = use_dropped_files(add_images);
 
   return (
     <section
+      ref={drop_target}
       aria-label="Новое сообщение"
       onDragOver={(event) => event.preventDefault()}
       onDrop={on_drop}
