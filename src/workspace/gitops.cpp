@@ -30,6 +30,13 @@ bool stays_below(std::string rel) {
   return !contains("/" + rel + "/", "/../");
 }
 
+/// The page reads git's own format, and the user's diff tool might wait in a window of its own.
+Arguments plain_diff(std::initializer_list<std::string> operands) {
+  Arguments args{"diff", "--no-color", "--no-ext-diff"};
+  args.insert(args.end(), operands);
+  return args;
+}
+
 /// Here git reads whatever the path leads to, so the guard has to look first.
 Result<Arguments> untracked_diff(const WorkspaceRoots& roots, const Path& dir,
                                  const std::string& rel) {
@@ -42,7 +49,7 @@ Result<Arguments> untracked_diff(const WorkspaceRoots& roots, const Path& dir,
 
   // A lone dash would mean standard input.
   const std::string name = rel == "-" ? "./-" : rel;
-  return Arguments{"diff", "--no-color", "--no-index", "--", platform::null_device, name};
+  return plain_diff({"--no-index", "--", platform::null_device, name});
 }
 
 Result<Arguments> choose_diff(const WorkspaceRoots& roots, const Path& dir,
@@ -56,7 +63,7 @@ Result<Arguments> choose_diff(const WorkspaceRoots& roots, const Path& dir,
 
   const auto has_commit = git_succeeds(dir, {"rev-parse", "--verify", "-q", "HEAD"});
   if (!has_commit) return fail(has_commit.error());
-  return Arguments{"diff", "--no-color", *has_commit ? "HEAD" : "--cached", "--", rel};
+  return plain_diff({*has_commit ? "HEAD" : "--cached", "--", rel});
 }
 
 }  // namespace
@@ -66,7 +73,9 @@ void to_json(OrderedJson& json, const GitStatusEntry& entry) {
 }
 
 Result<platform::RunOutcome> run_git(const Path& dir, Arguments args) {
-  args.insert(args.begin(), {"-C", dir.string()});
+  // A folder that came in an archive could name any program as its monitor, and merely opening it
+  // asks for the status.
+  args.insert(args.begin(), {"-C", dir.string(), "-c", "core.fsmonitor=false"});
   auto git = platform::run_process({.program = "git",
                                     .args = std::move(args),
                                     .environment = {{"GIT_OPTIONAL_LOCKS", "0"},

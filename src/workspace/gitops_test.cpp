@@ -71,9 +71,22 @@ TEST_F(Git, DiffReadsNothingOutsideAndNoPipe) {
   EXPECT_THAT(git_diff(roots, root, "pipe"), FailsWith("not a regular file"));
 }
 
+TEST_F(Git, RunsNoMonitorAndNoDiffToolThatTheRepositoryNames) {
+  commit_after("touch file");
+  shell(R"(echo more | tee file untracked
+           git config core.fsmonitor 'touch ../monitor; :'
+           git config diff.external 'touch ../tool; :')");
+
+  EXPECT_THAT(git_status(roots, root), Succeeds());
+  EXPECT_THAT(git_diff(roots, root, "file"), Gives(EndsWith("\n+more\n")));
+  EXPECT_THAT(git_diff(roots, root, "untracked"), Gives(EndsWith("\n+more\n")));
+  EXPECT_THAT(dir.names(), ElementsAre("proj"));
+}
+
 TEST_F(Git, ADiffThatIsKilledIsAnErrorAndNotAnEmptyDiff) {
   commit_after("touch file");
-  shell("echo more > file; git config diff.external 'kill -9 $PPID; :'");
+  shell(R"(echo more > file; echo 'file diff=fatal' > .gitattributes
+           git config diff.fatal.textconv 'kill -9 $PPID; :')");
 
   EXPECT_THAT(git_diff(roots, root, "file"), FailsWith("git was ended by a signal"));
 }
