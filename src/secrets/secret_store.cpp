@@ -54,17 +54,15 @@ Result<> copy_and_verify(SecretBackend& backend, const std::string& name,
 
 Result<> store_secret(SecretStore& store, std::string_view name, std::string_view value) {
   const auto dir = store.dir.lock();
+  auto changed = value.empty() ? store.backend->remove(name) : store.backend->set(name, value);
+  if (!changed) return changed;
+
   auto names = load_secret_names(*dir);
-
   if (value.empty()) {
-    auto removed = store.backend->remove(name);
     names.erase(std::string(name));
-    save_secret_names(*dir, names);
-    return removed;
+  } else {
+    names.emplace(name);
   }
-
-  if (auto written = store.backend->set(name, value); !written) return written;
-  names.emplace(name);
   save_secret_names(*dir, names);
   return {};
 }

@@ -23,7 +23,7 @@ struct SecretStore {
   const std::unique_ptr<SecretBackend> backend;
 };
 
-/// An empty `value` deletes the secret.
+/// An empty `value` deletes the secret. One that cannot be deleted stays in the index.
 Result<> store_secret(SecretStore& store, std::string_view name, std::string_view value);
 
 /// Stops at the first secret that cannot be deleted, and keeps the index for another try.

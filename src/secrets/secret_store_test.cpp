@@ -108,7 +108,7 @@ TEST(SecretMigration, KeepsTheFileAndShowsNoValueWhenItFails) {
   }
 }
 
-TEST(SecretIndex, LosesNoNameToARaceOrToAFailedClearing) {
+TEST(SecretIndex, LosesNoNameToARaceOrToAFailedDeletion) {
   constexpr size_t writer_count = 16;
   const TempDir dir;
   SecretStore store(dir.path(), std::make_unique<ForgetfulBackend>());
@@ -119,6 +119,7 @@ TEST(SecretIndex, LosesNoNameToARaceOrToAFailedClearing) {
   }
   writers.clear();
 
+  EXPECT_THAT(store_secret(store, "0", ""), FailsWith("cannot delete"));
   EXPECT_THAT(clear_secrets(store), FailsWith("cannot delete"));
   EXPECT_EQ(Json::parse(dir.read("secret_names.json")).size(), writer_count);
 }
