@@ -5,6 +5,7 @@
 namespace zub {
 namespace {
 
+constexpr std::string_view account_key_name = "zub:account";
 constexpr size_t shown_chars = 10;
 
 }  // namespace
@@ -21,6 +22,10 @@ std::optional<std::string> read_account_key(SecretStore& store) {
   auto key = store.backend->get(account_key_name).value_or(std::nullopt);
   if (key && key->empty()) return std::nullopt;
   return key;
+}
+
+std::string account_key_storage(SecretStore& store) {
+  return read_account_key(store) ? "keyring" : "none";
 }
 
 std::string default_key_prefix(std::string_view key) {

@@ -26,10 +26,12 @@ TEST_F(AccountTest, ShowsOnlyTheStartOfTheKey) {
 
 TEST_F(AccountTest, StoresAPastedKeyThatTheServiceAccepts) {
   server.on(key_check, reply(204));
+  EXPECT_EQ(account_key_storage(store), "none");
 
   EXPECT_THAT(account_login_key(store, account, server.url("/"), " zub_pasted\n"), Succeeds());
   EXPECT_EQ(server.requests().at(0).header("authorization"), "Bearer zub_pasted");
-  EXPECT_EQ(read_account_key(store), "zub_pasted");
+  EXPECT_THAT(store.backend->get("zub:account"), Gives("zub_pasted"));
+  EXPECT_EQ(account_key_storage(store), "keyring");
 }
 
 TEST_F(AccountTest, KeepsTheEarlierKeyWhenANewOneFails) {

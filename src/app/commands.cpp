@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "account/account.h"
+#include "account/account_key.h"
 #include "account/ide_login.h"
 #include "account/password_login.h"
 #include "app/app_state.h"

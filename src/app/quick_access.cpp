@@ -1,5 +1,6 @@
 #include "app/quick_access.h"
 
+#include "account/account_key.h"
 #include "app/debug_trace.h"
 #include "app/quick_hotkey.h"
 #include "platform/event_loop.h"
@@ -35,7 +36,7 @@ void toggle_window(const Windows& windows, const char* label) {
 
 /// The quick panel is for a signed-in user; anyone else is sent to where the sign-in is.
 void focus_quick_or_main(const Windows& windows, SecretStore& secrets) {
-  if (has_account_key(secrets)) return toggle_window(windows, quick_label);
+  if (read_account_key(secrets)) return toggle_window(windows, quick_label);
   windows.find(quick_label)->hide();
   bring_up(*windows.find(main_label));
 }

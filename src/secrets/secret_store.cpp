@@ -110,13 +110,4 @@ Result<> set_secret(SecretStore& store, std::string_view name, std::string_view 
   return store_secret(store, name, value);
 }
 
-bool has_account_key(SecretStore& store) {
-  const auto key = store.backend->get(account_key_name);
-  return key && !key->value_or("").empty();
-}
-
-std::string account_key_storage(SecretStore& store) {
-  return has_account_key(store) ? "keyring" : "none";
-}
-
 }  // namespace zub

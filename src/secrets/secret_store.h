@@ -9,9 +9,6 @@
 
 namespace zub {
 
-/// Names that begin with "zub:" are the host's own; the page can neither read nor write them.
-inline constexpr std::string_view account_key_name = "zub:account";
-
 /// Named secrets. The values are in the backend alone; the data folder holds only an index of
 /// their names, so that all of them can be found and removed again. Thread-safe.
 struct SecretStore {
@@ -33,14 +30,8 @@ Result<> clear_secrets(SecretStore& store);
 /// its entries. The file is wiped only once every value has been read back.
 Result<size_t> migrate_plain_secrets(SecretStore& store);
 
-// What the page may ask.
+// What the page may ask. Names that begin with "zub:" are the host's own, and are refused.
 Result<std::optional<std::string>> get_secret(SecretStore& store, std::string_view name);
 Result<> set_secret(SecretStore& store, std::string_view name, std::string_view value);
-
-/// False also when the backend cannot be read.
-bool has_account_key(SecretStore& store);
-
-/// "keyring" when an account key is stored, else "none".
-std::string account_key_storage(SecretStore& store);
 
 }  // namespace zub

@@ -52,16 +52,15 @@ TEST_F(Secrets, LiveInTheKeyringAndOnlyTheirNamesOnDisk) {
 }
 
 TEST_F(Secrets, ThePageCannotReachTheAccountKey) {
-  EXPECT_EQ(account_key_storage(store), "none");
-  ASSERT_THAT(store_secret(store, account_key_name, "zub_key"), Succeeds());
+  ASSERT_THAT(store_secret(store, "zub:account", "zub_key"), Succeeds());
 
   EXPECT_THAT(get_secret(store, "zub:account"), FailsWith("недоступно для чтения из интерфейса"));
   EXPECT_THAT(set_secret(store, "zub:account", ""), FailsWith("используйте вход в аккаунт Zub"));
   EXPECT_THAT(get_secret(store, "zub"), Gives(std::nullopt));
-  EXPECT_EQ(account_key_storage(store), "keyring");
+  EXPECT_THAT(store.backend->get("zub:account"), Gives("zub_key"));
 
   EXPECT_THAT(clear_secrets(store), Succeeds());
-  EXPECT_EQ(account_key_storage(store), "none");
+  EXPECT_THAT(store.backend->get("zub:account"), Gives(std::nullopt));
   EXPECT_THAT(dir.names(), IsEmpty());
 }
 
