@@ -79,7 +79,6 @@ Result<std::unique_ptr<CurlRequest>> CurlRequest::create(const HttpRequest& requ
   created->set_message(request);
   created->set_route(url, options);
   created->set_extra_roots(options.extra_roots);
-  if (options.accept_gzip) created->set(CURLOPT_ACCEPT_ENCODING, "gzip");
 
   if (created->refusal_ != CURLE_OK) return fail(curl_easy_strerror(created->refusal_));
   return created;

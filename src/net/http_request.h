@@ -53,8 +53,6 @@ struct HttpOptions {
 
   /// When false, a redirect is a response like any other.
   bool follow_redirects = true;
-  /// Offers gzip, and unpacks the body as it is read.
-  bool accept_gzip = false;
 
   /// PEM files whose certificates are trusted besides the system's. Bad ones are passed over.
   std::vector<Path> extra_roots;

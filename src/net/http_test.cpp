@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/process.h"
+#include "platform/loopback.h"
 #include "support/http_server.h"
 #include "support/matchers.h"
 #include "support/waiting.h"
@@ -115,23 +115,6 @@ TEST(Http, ReadsAnEndlessBodyOnlyUpToTheCap) {
   auto response = send_request({.url = server.url()}, {});
 
   EXPECT_EQ(response.value().read_body(3'000'001).value().size(), 3'000'001);
-}
-
-TEST(Http, UnpacksGzipInBoundedPieces) {
-  constexpr size_t unpacked_size = 40'000'000;
-  const std::string pack = fmt::format("head -c {} /dev/zero | gzip", unpacked_size);
-  HttpServer server;
-  server.on("GET /", reply(200, platform::run_process({"sh", {"-c", pack}}).value().out,
-                           {{"Content-Encoding", "gzip"}}));
-
-  auto response = send_request({.url = server.url()}, {.accept_gzip = true});
-
-  size_t size = 0;
-  while (const auto piece = response.value().read_piece().value()) {
-    EXPECT_LT(piece->size(), unpacked_size / 10);
-    size += piece->size();
-  }
-  EXPECT_EQ(size, unpacked_size);
 }
 
 TEST(Http, KeepsSecretsWithinTheirOriginOnARedirect) {

@@ -9,9 +9,6 @@ using Kind = HttpError::Kind;
 
 constexpr size_t max_head_bytes = 256 * 1024;
 
-/// A few packed kilobytes can unpack to gigabytes, so receiving pauses at this much.
-constexpr size_t max_untaken_bytes = 1024 * 1024;
-
 constexpr int first_final_status = 200;
 
 }  // namespace
@@ -52,12 +49,6 @@ int Transfer::status() const {
 HttpResult<void> Transfer::advance(Duration wait) {
   if (!received_.empty()) return {};
   if (outcome_) return failure();
-
-  if (std::exchange(is_paused_, false)) {
-    const CURLcode resumed = curl_easy_pause(request_->handle(), CURLPAUSE_CONT);
-    if (resumed != CURLE_OK) outcome_ = resumed;
-    return {};
-  }
 
   curl_multi_poll(driver_.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
   perform();
@@ -110,10 +101,6 @@ void Transfer::read_head_line(std::string_view line) {
 size_t Transfer::on_body(char* bytes, size_t, size_t count, void* self) {
   auto& transfer = *static_cast<Transfer*>(self);
   if (!transfer.has_head_) return CURL_WRITEFUNC_ERROR;
-  if (transfer.received_.size() >= max_untaken_bytes) {
-    transfer.is_paused_ = true;
-    return CURL_WRITEFUNC_PAUSE;
-  }
 
   transfer.received_.append(bytes, count);
   transfer.last_activity_ = Clock::now();

@@ -52,7 +52,6 @@ class Transfer {
   bool has_head_ = false;
   Headers headers_;
   std::string received_;
-  bool is_paused_ = false;
   std::optional<CURLcode> outcome_;
   Clock::time_point last_activity_ = Clock::now();
 };
