@@ -2,6 +2,7 @@
 
 #include "account/account_file.h"
 #include "base/ascii.h"
+#include "base/text.h"
 #include "net/http_status.h"
 
 namespace zub {
@@ -42,7 +43,7 @@ std::optional<int64_t> read_key_id(const Json& answer) {
   auto text = text_member(answer, "id");
   if (!text) return integer_member(answer, "id");
 
-  if (text->starts_with('+') && !text->starts_with("+-")) text->remove_prefix(1);
+  if (!text->starts_with("+-")) remove_prefix(*text, "+");
   return parse_integer<int64_t>(*text);
 }
 

@@ -1,12 +1,11 @@
 #include "base/text.h"
 
-#include <charconv>
-
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 
 namespace zub {
@@ -68,9 +67,7 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   const std::string_view unended = lines.back();
   lines.pop_back();
 
-  for (auto& line : lines) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-  }
+  for (auto& line : lines) remove_suffix(line, "\r");
   if (!unended.empty()) lines.push_back(unended);
   return lines;
 }
@@ -82,6 +79,12 @@ bool contains(std::string_view text, std::string_view part) {
 bool remove_prefix(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
+  return true;
+}
+
+bool remove_suffix(std::string_view& text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  text.remove_suffix(suffix.size());
   return true;
 }
 
@@ -117,12 +120,10 @@ std::string percent_decode(std::string_view text) {
   constexpr size_t escape_size = 3;
   std::string decoded;
   while (!text.empty()) {
-    unsigned char byte = 0;
-    const bool is_escape = text[0] == '%' && text.size() >= escape_size &&
-                           std::from_chars(&text[1], text.data() + escape_size, byte, 16).ptr ==
-                               text.data() + escape_size;
-    decoded += is_escape ? static_cast<char>(byte) : text[0];
-    text.remove_prefix(is_escape ? escape_size : 1);
+    const bool may_be_escape = text[0] == '%' && text.size() >= escape_size;
+    const auto byte = may_be_escape ? parse_integer<uint8_t>(text.substr(1, 2), 16) : std::nullopt;
+    decoded += byte ? static_cast<char>(*byte) : text[0];
+    text.remove_prefix(byte ? escape_size : 1);
   }
   return decoded;
 }

@@ -29,6 +29,9 @@ bool contains(std::string_view text, std::string_view part);
 /// False, with `text` unchanged, when it does not begin with `prefix`.
 bool remove_prefix(std::string_view& text, std::string_view prefix);
 
+/// False, with `text` unchanged, when it does not end with `suffix`.
+bool remove_suffix(std::string_view& text, std::string_view suffix);
+
 /// From left to right, without looking again at what was put in. `from` must not be empty.
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 

@@ -40,9 +40,9 @@ Result<StreamedAnswer> ChatStreamReader::stop() {
 }
 
 Result<> ChatStreamReader::handle_stream_line(std::string_view line) {
-  if (!line.starts_with(data_prefix)) return {};
+  if (!remove_prefix(line, data_prefix)) return {};
 
-  const std::string_view payload = trim(line.substr(data_prefix.size()));
+  const std::string_view payload = trim(line);
   if (payload == end_marker) {
     is_done_ = true;
     return {};

@@ -18,7 +18,7 @@ constexpr size_t max_piece_digits = 4;
 using Pieces = std::vector<uint16_t>;
 
 std::string_view without_final_dot(std::string_view host) {
-  if (host.ends_with('.')) host.remove_suffix(1);
+  remove_suffix(host, ".");
   return host;
 }
 

@@ -16,9 +16,9 @@ std::optional<std::string_view> fenced_block(std::string_view text) {
   return text.substr(0, end);
 }
 
-std::string_view strip(std::string_view text, char quote) {
-  while (text.starts_with(quote)) text.remove_prefix(1);
-  while (text.ends_with(quote)) text.remove_suffix(1);
+std::string_view strip(std::string_view text, std::string_view quote) {
+  while (remove_prefix(text, quote)) continue;
+  while (remove_suffix(text, quote)) continue;
   return text;
 }
 
@@ -34,7 +34,7 @@ std::optional<FrontMatter> parse_front_matter(std::string_view text) {
     if (colon == std::string_view::npos) continue;
 
     const std::string_view key = trim(line.substr(0, colon));
-    const std::string_view value = strip(strip(trim(line.substr(colon + 1)), '"'), '\'');
+    const std::string_view value = strip(strip(trim(line.substr(colon + 1)), "\""), "'");
     if (key == "name") matter.name = value;
     if (key == "description") matter.description = value;
   }

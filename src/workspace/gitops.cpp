@@ -96,11 +96,11 @@ std::vector<GitStatusEntry> parse_git_status(std::string_view output, std::strin
     if (std::exchange(is_source_path, false) || piece.size() <= path_start) continue;
 
     const std::string_view status = piece.substr(0, status_size);
-    const std::string_view path = piece.substr(path_start);
+    std::string_view path = piece.substr(path_start);
     // A rename or copy is followed by the path that it came from.
     is_source_path = status.find_first_of("RC") != std::string_view::npos;
-    if (!path.starts_with(prefix)) continue;
-    entries.push_back({to_valid_utf8(path.substr(prefix.size())), to_valid_utf8(trim(status))});
+    if (!remove_prefix(path, prefix)) continue;
+    entries.push_back({to_valid_utf8(path), to_valid_utf8(trim(status))});
   }
   return entries;
 }

@@ -47,8 +47,7 @@ std::optional<ByteSet> pop_class_member(std::string_view& pattern) {
     if (close == std::string_view::npos) return std::nullopt;
 
     std::string_view name = pattern.substr(2, close - 2);
-    if (name.ends_with(':')) {
-      name.remove_suffix(1);
+    if (remove_suffix(name, ":")) {
       pattern.remove_prefix(close + 1);
       return named_class(name);
     }

@@ -29,8 +29,7 @@ void IgnoreRules::add_rule(std::string_view line) {
   if (line.empty() || line.starts_with('#')) return;
 
   const bool is_negated = remove_prefix(line, "!");
-  const bool is_for_folders = line.ends_with('/');
-  if (is_for_folders) line.remove_suffix(1);
+  const bool is_for_folders = remove_suffix(line, "/");
   const bool is_anchored = contains(line, "/");
   remove_prefix(line, "/");
 
