@@ -4,6 +4,7 @@
 #include "account/account_key.h"
 #include "account/site.h"
 #include "base/text.h"
+#include "net/url.h"
 
 namespace zub {
 namespace {

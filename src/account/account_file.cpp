@@ -23,11 +23,6 @@ Result<> write_account_file(const Path& dir, const Json& file) {
   return platform::write_safely(account_file_path(dir), to_json_text(file));
 }
 
-std::string_view without_final_slashes(std::string_view text) {
-  while (text.ends_with('/')) text.remove_suffix(1);
-  return text;
-}
-
 Result<> check_base_url(std::string_view address) {
   const auto url = parse_url(address);
   if (!url && url.error() == unsupported_scheme_text) {
@@ -66,10 +61,6 @@ Result<std::string> set_base_url(const Path& dir, std::string_view input) {
   auto written = write_account_file(dir, {{"baseUrl", address}});
   if (!written) return fail(written.error());
   return address;
-}
-
-std::string join_url(std::string_view base_url, std::string_view path) {
-  return fmt::format("{}{}", without_final_slashes(base_url), path);
 }
 
 std::optional<std::string> read_key_prefix(const Path& dir) {

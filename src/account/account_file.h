@@ -22,9 +22,6 @@ std::string read_base_url(const Path& dir);
 /// the white space around it and the slashes at its end. Everything else in the file is dropped.
 Result<std::string> set_base_url(const Path& dir, std::string_view input);
 
-/// `path` begins with a slash.
-std::string join_url(std::string_view base_url, std::string_view path);
-
 std::optional<std::string> read_key_prefix(const Path& dir);
 
 /// An absent value removes its member. A failure to write is passed over: these are only shown.

@@ -1,9 +1,9 @@
 #include "account/code_exchange.h"
 
-#include "account/account_file.h"
 #include "account/account_key.h"
 #include "account/site.h"
 #include "base/utf8.h"
+#include "net/url.h"
 
 namespace zub {
 namespace {

@@ -1,8 +1,8 @@
 #include "account/pending_login.h"
 
-#include "account/account_file.h"
 #include "account/site.h"
 #include "base/tasks.h"
+#include "net/url.h"
 
 namespace zub {
 namespace {

@@ -1,9 +1,9 @@
 #include "account/site.h"
 
-#include "account/account_file.h"
 #include "base/ascii.h"
 #include "base/text.h"
 #include "net/http_status.h"
+#include "net/url.h"
 
 namespace zub {
 

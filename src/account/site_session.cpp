@@ -1,6 +1,6 @@
 #include "account/site_session.h"
 
-#include "account/account_file.h"
+#include "net/url.h"
 
 namespace zub {
 namespace {

@@ -174,4 +174,13 @@ Result<Url> resolve_url(const Url& base, std::string_view reference) {
   return parse(reference, &base);
 }
 
+std::string_view without_final_slashes(std::string_view address) {
+  while (remove_suffix(address, "/")) continue;
+  return address;
+}
+
+std::string join_url(std::string_view base_url, std::string_view path) {
+  return fmt::format("{}{}", without_final_slashes(base_url), path);
+}
+
 }  // namespace zub

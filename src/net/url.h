@@ -40,4 +40,9 @@ Result<Url> parse_url(std::string_view text);
 /// Reads `reference` as a browser reads a link on the page at `base`.
 Result<Url> resolve_url(const Url& base, std::string_view reference);
 
+std::string_view without_final_slashes(std::string_view address);
+
+/// Puts `path`, which begins with a slash, under an address that the user has typed.
+std::string join_url(std::string_view base_url, std::string_view path);
+
 }  // namespace zub

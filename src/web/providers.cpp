@@ -2,6 +2,7 @@
 
 #include "base/utf8.h"
 #include "net/http_status.h"
+#include "net/url.h"
 #include "net/url_encoding.h"
 #include "web/ddg_pages.h"
 #include "web/provider_answers.h"
@@ -55,10 +56,9 @@ Result<std::string> load_ddg_page(const std::string& url, Duration limit) {
 Result<WebSearchResults> search_searxng(const WebQuery& query, std::string_view address,
                                         const WebSearchOptions& options) {
   if (!has_web_scheme(address)) return fail("Адрес SearXNG должен начинаться с http(s)://");
-  while (address.ends_with('/')) address.remove_suffix(1);
 
   const auto url =
-      fmt::format("{}&format=json&language={}", url_for(fmt::format("{}/search", address), query),
+      fmt::format("{}&format=json&language={}", url_for(join_url(address, "/search"), query),
                   language_of(query.text));
   const auto answer = ask({"SearXNG", options.searxng_limit, "SearXNG: "},
                           {.url = url, .headers = {{"Accept", json_type}}});
