@@ -1,6 +1,7 @@
 #include "chat/extra_roots.h"
 
 #include "base/text.h"
+#include "platform/entries.h"
 #include "platform/environment.h"
 
 namespace zub {
@@ -21,10 +22,12 @@ std::vector<Path> extra_root_files(const Path& data_dir) {
     if (!path.empty()) files.emplace_back(path);
   }
 
-  std::error_code error;
-  std::filesystem::directory_iterator entry(data_dir / "certs", error);
-  for (; !error && entry != end(entry); entry.increment(error)) {
-    if (is_cert_file(entry->path())) files.push_back(entry->path());
+  const Path folder = data_dir / "certs";
+  const auto entries = platform::read_folder(folder);
+  if (!entries) return files;
+
+  for (const auto& entry : *entries) {
+    if (is_cert_file(entry.name)) files.push_back(folder / entry.name);
   }
   return files;
 }
