@@ -53,6 +53,17 @@ bool is_within_any(const Path& path, const std::vector<Path>& folders) {
                      [&](const Path& folder) { return is_within(path, folder); });
 }
 
+Result<> guard_not_root(const WorkspaceRoots& roots, const Path& path) {
+  const auto canonical = canonical_path(path);
+  if (!canonical) return fail(canonical.error());
+
+  const auto folders = roots.folders.lock();
+  if (std::find(folders->begin(), folders->end(), *canonical) != folders->end()) {
+    return fail("доступ запрещён: нельзя изменять корень проекта");
+  }
+  return {};
+}
+
 }  // namespace
 
 bool is_within(const Path& path, const Path& folder) {
@@ -80,17 +91,6 @@ Result<Path> resolve_in_workspace(const WorkspaceRoots& roots, std::string_view 
   if (!destination) return fail(destination.error());
   if (!is_within_any(*destination, *folders)) return outside_workspace(given);
   return given;
-}
-
-Result<> guard_not_root(const WorkspaceRoots& roots, const Path& path) {
-  const auto canonical = canonical_path(path);
-  if (!canonical) return fail(canonical.error());
-
-  const auto folders = roots.folders.lock();
-  if (std::find(folders->begin(), folders->end(), *canonical) != folders->end()) {
-    return fail("доступ запрещён: нельзя изменять корень проекта");
-  }
-  return {};
 }
 
 Result<Path> locate_movable_entry(const WorkspaceRoots& roots, const Path& path) {

@@ -23,8 +23,6 @@ Result<std::string> set_workspace_root(WorkspaceRoots& roots, std::string_view p
 /// identity.
 Result<Path> resolve_in_workspace(const WorkspaceRoots& roots, std::string_view path);
 
-Result<> guard_not_root(const WorkspaceRoots& roots, const Path& path);
-
 /// The place of the entry itself, for moving or removing it: every link but a final one resolved.
 /// Refuses a root, and a link that leads into the workspace but lies outside it.
 Result<Path> locate_movable_entry(const WorkspaceRoots& roots, const Path& path);

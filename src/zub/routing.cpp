@@ -24,6 +24,10 @@ bool carries_image(const Json& message) {
          });
 }
 
+bool has_image_part(const Messages& messages) {
+  return std::any_of(messages.begin(), messages.end(), carries_image);
+}
+
 }  // namespace
 
 std::string resolve_model_alias(std::string_view id) {
@@ -46,10 +50,6 @@ Result<std::string> selectable_model_id(std::string_view id) {
   if (!model) return fail(model.error());
   if (!model->is_selectable()) return fail("{} не прогревается", model->name);
   return model->id;
-}
-
-bool has_image_part(const Messages& messages) {
-  return std::any_of(messages.begin(), messages.end(), carries_image);
 }
 
 std::string route_vision_model(std::string_view id, const Messages& messages) {

@@ -21,8 +21,6 @@ Result<Model> find_model(std::string_view id);
 /// The current id of a model that the user can choose, and that is therefore worth warming up.
 Result<std::string> selectable_model_id(std::string_view id);
 
-bool has_image_part(const Messages& messages);
-
 /// The image model when `messages` hold an image that model `id` cannot read, else the current id.
 std::string route_vision_model(std::string_view id, const Messages& messages);
 
