@@ -19,8 +19,9 @@ Result<MediaCommand> parse_media_command(std::string_view text) {
 }  // namespace
 
 std::unique_ptr<MediaAdapter> select_media_adapter() {
-  if (platform::environment_variable("ZUB_MEDIA_MOCK") == "1")
+  if (platform::environment_variable("ZUB_MEDIA_MOCK") == "1") {
     return std::make_unique<MockMediaAdapter>();
+  }
   return std::make_unique<SystemMediaAdapter>();
 }
 

@@ -60,16 +60,18 @@ Result<std::unique_ptr<Hotkey>> Hotkey::grab(std::string_view accelerator,
   if (!chord) return fail(chord.error());
 
   GdkDisplay* display = gdk_display_get_default();
-  if (!GDK_IS_X11_DISPLAY(display))
+  if (!GDK_IS_X11_DISPLAY(display)) {
     return fail("глобальные сочетания доступны только в сеансе X11");
+  }
   Display* server = gdk_x11_display_get_xdisplay(display);
   const KeyCode key = XKeysymToKeycode(server, chord->keysym);
   if (key == 0) return fail("такой клавиши нет на клавиатуре");
 
   gdk_x11_display_error_trap_push(display);
   auto hotkey = std::make_unique<KeyGrab>(server, key, chord->modifiers, std::move(on_pressed));
-  if (gdk_x11_display_error_trap_pop(display) != 0)
+  if (gdk_x11_display_error_trap_pop(display) != 0) {
     return fail("сочетание занято другой программой");
+  }
   return hotkey;
 }
 

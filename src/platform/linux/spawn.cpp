@@ -64,8 +64,9 @@ std::vector<std::string> assignments_for(const Command& command) {
   variables.merge(environment());
 
   std::vector<std::string> assignments;
-  for (const auto& [name, value] : variables)
+  for (const auto& [name, value] : variables) {
     assignments.push_back(fmt::format("{}={}", name, value));
+  }
   return assignments;
 }
 

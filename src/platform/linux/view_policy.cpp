@@ -57,8 +57,9 @@ void apply_view_policy(WebKitWebView* view,
 
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && loads_own_page(action))
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && loads_own_page(action)) {
       return FALSE;
+    }
 
     webkit_policy_decision_ignore(decision);
     const bool is_link =

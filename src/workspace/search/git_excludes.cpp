@@ -25,8 +25,9 @@ Path global_excludes_file(const Path& dir) {
   if (git && git->exit_code == 0) return dir / trim_end(git->out);
 
   Path config = platform::environment_variable("XDG_CONFIG_HOME").value_or("");
-  if (config.empty())
+  if (config.empty()) {
     config = Path(platform::environment_variable("HOME").value_or("/")) / ".config";
+  }
   return config / "git" / "ignore";
 }
 
