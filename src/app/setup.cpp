@@ -12,7 +12,6 @@
 #include "app/windows.h"
 #include "base/log.h"
 #include "chat/chat_state.h"
-#include "chat/relay.h"
 #include "mcp/client.h"
 #include "media/media.h"
 #include "platform/environment.h"
@@ -54,7 +53,8 @@ platform::WebEngineOptions web_engine_options(const App& app, const Path& data_d
 /// A page that crashed or was reloaded leaves shells and streams that its successor cannot reach.
 void end_work_of_lost_page(const States& states) {
   kill_all_terminals(states.find<AppState>()->terminals);
-  chat_cancel(*states.find<ChatState>(), "*");
+  states.find<ChatState>()->chat_streams.cancel_active();
+  states.find<ChatState>()->agent_streams.cancel_active();
 }
 
 void move_plain_secrets(SecretStore& secrets) {
