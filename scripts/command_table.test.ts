@@ -1,19 +1,7 @@
 import { readFileSync } from 'node:fs';
+import { read_host_table, type Table } from '@tests/support/command_table';
 import ts from 'typescript';
 import { expect, test } from 'vitest';
-
-/** For each command, its argument keys; one that may be left out ends in "?". */
-type Table = Record<string, string[]>;
-
-function read_host_table(): Table {
-  const source = readFileSync('src/app/commands.cpp', 'utf8');
-  const lines = [...source.matchAll(/^ *table\.(?:sync|task)\("(\w+)"(.*)/gm)];
-  const keys_of = (inputs: string) =>
-    [...inputs.matchAll(/(\S+)\("(\w+)"\)/g)].map(([, reader = '', key]) =>
-      reader.includes('optional') ? `${key}?` : `${key}`,
-    );
-  return Object.fromEntries(lines.map(([, name, inputs = '']) => [name, keys_of(inputs).sort()]));
-}
 
 function read_page_table(): Table {
   const text = readFileSync('ui/bridge/commands.ts', 'utf8');
