@@ -22,19 +22,23 @@ function begin(page: Page, command: string, args: object = {}): Promise<void> {
   return page.evaluate((name, sent) => void window.zubHost?.invoke(name, sent), command, args);
 }
 
-async function begin_terminal_and_stream(page: Page, service: StandIn): Promise<void> {
+async function begin_terminal_and_streams(page: Page, service: StandIn): Promise<void> {
   const id = await page.invoke('pty_spawn', { cwd: '/', cols: 80, rows: 24 });
   await page.invoke('pty_write', { id, data: job('terminal') });
 
   service.model.script(['The start', hold()]);
+  service.agent.script(['The start', hold()]);
   const messages = [{ role: 'user', content: 'hello' }];
-  await begin(page, 'chat_stream', { req: { stream_id: 'held', model: 'zub-tern-2', messages } });
+  const req = { stream_id: 'held', model: 'zub-tern-2', messages };
+  await begin(page, 'chat_stream', { req });
+  await begin(page, 'agent_stream', { req });
+  await expect.poll(() => service.agent.exchanges).toHaveLength(1);
   await expect.poll(() => service.model.exchanges).toHaveLength(1);
 }
 
 journey('quitting waits for nothing and leaves nothing running', async ({ desktop, service }) => {
   const { page, program } = await start_signed_in(desktop, service);
-  await begin_terminal_and_stream(page, service);
+  await begin_terminal_and_streams(page, service);
   await begin(page, 'agent_run', { cwd: '/', cmd: job('command') });
   await begin(page, 'mcp_connect', { id: 'slow', command: 'sh', args: ['-c', job('server')] });
   await begin(page, 'account_login_browser');
@@ -54,12 +58,13 @@ journey(
   'a page that is reloaded takes its shells and streams along',
   async ({ desktop, service }) => {
     const { page } = await start_signed_in(desktop, service);
-    await begin_terminal_and_stream(page, service);
+    await begin_terminal_and_streams(page, service);
     const shell_job = await job_id(desktop, 'terminal');
 
     await page.evaluate(() => void setTimeout(() => location.reload()));
 
     await expect.poll(() => process_runs(shell_job)).toBe(false);
     await expect.poll(() => service.model.exchanges[0]?.state).toBe('abandoned');
+    await expect.poll(() => service.agent.exchanges[0]?.state).toBe('abandoned');
   },
 );
