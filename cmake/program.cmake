@@ -34,7 +34,7 @@ file(GLOB benchmark_sources CONFIGURE_DEPENDS bench/*.cpp)
 foreach(source IN LISTS benchmark_sources)
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} EXCLUDE_FROM_ALL ${source})
-  target_link_libraries(${name} PRIVATE embedded_page)
+  target_link_libraries(${name} PRIVATE embedded_page PkgConfig::desktop)
   set_target_properties(${name} PROPERTIES
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bench)
   add_dependencies(benchmarks ${name})

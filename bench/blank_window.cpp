@@ -1,0 +1,21 @@
+// The floor for start-up and memory: a WebKitGTK window of the workbench's size, with default
+// settings and an empty page of the colour given as the argument.
+#include <string>
+
+#include <webkit2/webkit2.h>
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  gtk_init(nullptr, nullptr);
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+  gtk_window_set_default_size(GTK_WINDOW(window), 1440, 900);
+
+  GtkWidget* view = webkit_web_view_new();
+  const std::string page = std::string("<body style='background: #") + argv[1] + "'>";
+  webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), page.c_str(), nullptr);
+  gtk_container_add(GTK_CONTAINER(window), view);
+  gtk_widget_show_all(window);
+  gtk_main();
+}
