@@ -44,6 +44,11 @@ journey(
 
     await press(desktop, hotkey);
     await desktop.wait_for_focus(quick);
+    await press(desktop, 'Escape');
+    await expect.poll(() => desktop.find_window(quick)).toBeNull();
+
+    await press(desktop, hotkey);
+    await desktop.wait_for_focus(quick);
     await desktop.run('wmctrl', '-F', '-a', 'Other');
     await expect.poll(() => desktop.find_window(quick)).toBeNull();
   },

@@ -2,7 +2,7 @@ import { useEffect } from 'react';
 import { host_invoke, type Invoker } from '@/bridge/host';
 import { HostWindow } from '@/bridge/host_window';
 import { Logo } from '@/kit/Logo';
-import { use_escape_key } from '@/kit/use_window_event';
+import { use_escape_key, use_window_event } from '@/kit/use_window_event';
 import {
   type AccountState,
   known_account,
@@ -11,7 +11,7 @@ import {
 } from '@/state/account';
 import { SettingsStore } from '@/state/settings_store';
 import { WidgetHost } from '@/workbench/widgets/WidgetHost';
-import { hide_when_left, open_main_window } from './pop_up';
+import { claim_dismissing_key, hide_when_left, open_main_window } from './pop_up';
 
 /** The main window may have changed either since the panel was last shown. */
 function reload_settings_and_account() {
@@ -60,6 +60,7 @@ function Screen({ account }: { account: AccountState }) {
 export function QuickPanel({ call = host_invoke }: { call?: Invoker }) {
   const account = use_account_info(call);
 
+  use_window_event('keydown', claim_dismissing_key);
   use_escape_key(() => HostWindow.hide());
   useEffect(() => hide_when_left(reload_settings_and_account), []);
 

@@ -21,3 +21,19 @@ test.each([
   await vi.advanceTimersByTimeAsync(1000);
   expect(host.calls('window.hide')).toHaveLength(times_hidden);
 });
+
+test('a panel that is dismissed and summoned again at once stays', async () => {
+  vi.useFakeTimers();
+  onTestFinished(() => void vi.useRealTimers());
+  const host = install_fake_host({ 'window.is_focused': () => false });
+  onTestFinished(hide_when_left(() => {}));
+  await host.emit('window-focus-changed', true);
+  await host.emit('window-focus-changed', false);
+
+  const hidden = vi.spyOn(document, 'hidden', 'get').mockReturnValue(true);
+  document.dispatchEvent(new Event('visibilitychange'));
+  hidden.mockRestore();
+  await vi.advanceTimersByTimeAsync(1000);
+
+  expect(host.calls('window.hide')).toHaveLength(0);
+});
