@@ -44,8 +44,9 @@ void run(AssetTable assets, std::vector<std::string> arguments, CommandTable com
   if (!connected) fail_to_start("error while running app", connected.error());
 
   const auto ready = setup_app(app);
-  if (!ready)
+  if (!ready) {
     fail_to_start("Failed to setup app: error encountered during setup hook", ready.error());
+  }
 
   platform::run_event_loop();
   end_process(EXIT_SUCCESS);

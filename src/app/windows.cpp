@@ -45,8 +45,9 @@ void Windows::on_close_requested(const std::string& label) {
   if (label != main_label) return find(label)->hide();
 
   // The page knows what is unsaved, so it decides between hiding, quitting and asking.
-  for (const auto& [any_label, entry] : entries_)
+  for (const auto& [any_label, entry] : entries_) {
     entry.channel->emit("zub-close-requested", nullptr);
+  }
 }
 
 }  // namespace zub

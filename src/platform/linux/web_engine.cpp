@@ -78,8 +78,9 @@ OwnedObject<WebKitUserContentManager> create_page_content(
   on_signal(content.get(), "script-message-received",
             [on_message = std::move(on_message)](WebKitJavascriptResult* message) {
               JSCValue* value = webkit_javascript_result_get_js_value(message);
-              if (jsc_value_is_string(value))
+              if (jsc_value_is_string(value)) {
                 on_message(OwnedText(jsc_value_to_string(value)).get());
+              }
             });
   webkit_user_content_manager_register_script_message_handler(content.get(), message_port);
   return content;
