@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "platform/linux/icon.h"
+#include "platform/linux/rendering.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/view_policy.h"
 
@@ -109,6 +110,7 @@ WebKitWebView* WebEngine::Native::create_view(std::function<void(std::string_vie
   const auto content = create_page_content(options.page_script, std::move(on_message));
   const OwnedObject<WebKitSettings> settings(webkit_settings_new_with_settings(
       "javascript-can-access-clipboard", TRUE, "enable-page-cache", FALSE, nullptr));
+  choose_rendering(settings.get());
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", first_view == nullptr ? context.get() : nullptr,
