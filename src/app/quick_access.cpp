@@ -19,7 +19,9 @@ platform::WindowOptions quick_panel_options() {
           .page = "index.html#quick",
           .size = size,
           .min_size = size,
-          .is_panel = true};
+          .is_panel = true,
+          // The two pages share a thread, and the main one should have it first.
+          .load_delay = 1500ms};
 }
 
 void bring_up(Window& window) {

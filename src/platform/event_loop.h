@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/result.h"
+#include "base/time.h"
 
 // The main thread runs the event loop, and it alone touches windows, the tray and the hotkey.
 namespace zub::platform {
@@ -24,5 +25,8 @@ void quit_event_loop();
 
 /// Runs `work` on the main thread, later and in the order asked. Thread-safe.
 void run_on_main(std::function<void()> work);
+
+/// Runs `work` on the main thread once `delay` has passed.
+void run_after(Duration delay, std::function<void()> work);
 
 }  // namespace zub::platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time.h"
 #include "platform/web_engine.h"
 
 namespace zub::platform {
@@ -23,6 +24,8 @@ struct WindowOptions {
   Size min_size;
   /// A pop-up of fixed size: centred, above other windows and left out of the taskbar.
   bool is_panel = false;
+  /// The page loads after this time, or when the window is first shown.
+  Duration load_delay{};
 };
 
 struct DroppedFile {

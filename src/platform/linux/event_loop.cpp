@@ -7,6 +7,20 @@
 #include <gtk/gtk.h>
 
 namespace zub::platform {
+namespace {
+
+using Work = std::function<void()>;
+
+gboolean run_work(gpointer work) {
+  (*static_cast<Work*>(work))();
+  return G_SOURCE_REMOVE;
+}
+
+void release_work(gpointer work) {
+  delete static_cast<Work*>(work);
+}
+
+}  // namespace
 
 Result<> connect_to_desktop(const AppIdentity& identity) {
   g_set_prgname(identity.executable_name.c_str());
@@ -34,15 +48,13 @@ void quit_event_loop() {
   gtk_main_quit();
 }
 
-void run_on_main(std::function<void()> work) {
-  using Work = std::function<void()>;
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
-      [](gpointer data) -> gboolean {
-        (*static_cast<Work*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      new Work(std::move(work)), [](gpointer data) { delete static_cast<Work*>(data); });
+void run_on_main(Work work) {
+  g_idle_add_full(G_PRIORITY_DEFAULT, run_work, new Work(std::move(work)), release_work);
+}
+
+void run_after(Duration delay, Work work) {
+  g_timeout_add_full(G_PRIORITY_DEFAULT, delay.count(), run_work, new Work(std::move(work)),
+                     release_work);
 }
 
 }  // namespace zub::platform

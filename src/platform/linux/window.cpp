@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 
 #include "base/log.h"
+#include "platform/event_loop.h"
 #include "platform/linux/edge_resize.h"
 #include "platform/linux/file_drop.h"
 #include "platform/linux/question_box.h"
@@ -31,8 +32,16 @@ GtkWindow* create_frameless(const WindowOptions& options) {
   return window;
 }
 
-void load_and_keep_loaded(WebKitWebView* view, const std::string& url) {
-  webkit_web_view_load_uri(view, url.c_str());
+void load_and_keep_loaded(WebKitWebView* view, const std::string& url, Duration delay) {
+  const auto load_once = [view, url] {
+    if (webkit_web_view_get_uri(view) == nullptr) webkit_web_view_load_uri(view, url.c_str());
+  };
+  if (delay == 0ms) {
+    load_once();
+  } else {
+    on_signal(view, "map", load_once);
+    run_after(delay, load_once);
+  }
 
   // The page draws the close button and answers the close request, so it must never stay away.
   on_signal(view, "web-process-terminated", [view, url](WebKitWebProcessTerminationReason) {
@@ -69,7 +78,7 @@ Window::Window(WebEngine& engine, const WindowOptions& options, const WindowHand
           new Native{create_frameless(options), engine.native().create_view(handlers.on_message)}) {
   GtkWindow* window = native_->window;
   WebKitWebView* view = native_->view;
-  load_and_keep_loaded(view, fmt::format("{}/{}", local_origin, options.page));
+  load_and_keep_loaded(view, fmt::format("{}/{}", local_origin, options.page), options.load_delay);
 
   GdkRGBA background;
   gdk_rgba_parse(&background, background_colour);
