@@ -21,15 +21,16 @@ export function CodeEditor({ path }: { path: string }) {
     const tab = find_tab(WorkspaceStore.getState().tabs, path);
     if (!tab || !parent.current) return;
 
-    const created = new TabEditor(parent.current, tab);
+    // The comparison's buttons are worded once, when the editor is made.
+    const options = editor_options(SettingsStore.getState());
+    const created = new TabEditor(parent.current, tab, options);
     editor.current = created;
     return () => created.destroy();
   }, [path, is_comparing, is_unreadable]);
 
-  // Runs for every new editor as well as for new settings.
   useLayoutEffect(() => {
     editor.current?.configure(editor_options(settings));
-  }, [path, is_comparing, is_unreadable, settings]);
+  }, [settings]);
 
   useEffect(() => {
     if (reveal?.path === path) editor.current?.reveal(reveal);

@@ -53,7 +53,7 @@ test('rejecting a change in the comparison brings the saved text back', async ()
   show_editor('a.txt*');
 
   await user.click(screen.getByTitle('Сравнить с сохранённым'));
-  await user.click(screen.getByText('Reject'));
+  await user.click(screen.getByText('Отклонить'));
 
   expect(shown_tab()?.content).toBe('saved');
 });

@@ -18,7 +18,7 @@ export class TabEditor {
   readonly #unsubscribe: () => void;
   #file: FileText;
 
-  constructor(parent: HTMLElement, tab: Tab) {
+  constructor(parent: HTMLElement, tab: Tab, options: Extension) {
     this.#path = tab.path;
     this.#file = new FileText(tab.content);
 
@@ -28,7 +28,7 @@ export class TabEditor {
       extensions: [
         basic_editing,
         language_for_path(tab.path),
-        this.#options.of([]),
+        this.#options.of(options),
         tab.diff ? unifiedMergeView({ original: to_document(tab.original) }) : [],
         EditorState.readOnly.of(tab.unreadable === true),
         EditorView.updateListener.of((update) => this.#report_edit(update)),

@@ -1,9 +1,10 @@
 import { Logo } from '@/kit/Logo';
 import { SettingsStore } from '@/state/settings_store';
+import { chord_parts } from '@/state/shortcuts';
 import { use_translate } from '@/state/translate';
 
 function Shortcut({ label, keys }: { label: string; keys: string }) {
-  const caps = keys.split('+').filter((cap) => cap !== '');
+  const caps = chord_parts(keys).filter((cap) => cap !== '');
 
   return (
     <li className="flex h-8 items-center gap-1">

@@ -25,6 +25,7 @@ import { showMinimap } from '@replit/codemirror-minimap';
 import type { Settings } from '@/state/settings';
 import { mono_font_stack, resolve_theme } from '@/state/theme';
 import { editor_themes } from './editor_theme';
+import { russian_phrases } from './russian_phrases';
 
 /** What every editor has, whatever the settings say. */
 export const basic_editing: Extension = [
@@ -56,8 +57,9 @@ export const basic_editing: Extension = [
 ];
 
 export function pick_editor_settings(settings: Settings) {
-  const { theme, tabSize, wordWrap, minimap, lineNumbers, edFont, edSize, lineHeight } = settings;
-  return { theme, tabSize, wordWrap, minimap, lineNumbers, edFont, edSize, lineHeight };
+  const { theme, language, edFont, edSize, lineHeight } = settings;
+  const { tabSize, wordWrap, minimap, lineNumbers } = settings;
+  return { theme, language, tabSize, wordWrap, minimap, lineNumbers, edFont, edSize, lineHeight };
 }
 
 const minimap = [
@@ -83,6 +85,7 @@ export function editor_options(settings: ReturnType<typeof pick_editor_settings>
   return [
     editor_themes[resolve_theme(settings.theme)],
     typography,
+    settings.language === 'en' ? [] : russian_phrases,
     EditorState.tabSize.of(tab_size),
     indentUnit.of(' '.repeat(tab_size)),
     settings.wordWrap ? EditorView.lineWrapping : [],

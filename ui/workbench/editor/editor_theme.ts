@@ -12,6 +12,7 @@ const controls = EditorView.theme({
     borderColor: 'rgb(var(--line2))',
   },
   '.cm-panel.cm-search': { padding: '6px 24px 8px 12px' },
+  '.cm-search input[type=checkbox]': { verticalAlign: 'middle', accentColor: 'rgb(var(--accent))' },
   '.cm-textfield, .cm-button, .cm-deletedChunk .cm-chunkButtons button[name]': {
     padding: '1px 8px',
     border: '1px solid rgb(var(--line2))',

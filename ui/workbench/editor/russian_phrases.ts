@@ -1,0 +1,30 @@
+import { EditorState } from '@codemirror/state';
+
+/** The editor's own controls, keyed by the English that it shows otherwise. */
+export const russian_phrases = EditorState.phrases.of({
+  Find: 'Найти',
+  Replace: 'Заменить на',
+  next: 'далее',
+  previous: 'назад',
+  all: 'все',
+  'match case': 'с учётом регистра',
+  regexp: 'рег. выражение',
+  'by word': 'слово целиком',
+  replace: 'заменить',
+  'replace all': 'заменить все',
+  close: 'закрыть',
+  'Go to line': 'Перейти к строке',
+  go: 'перейти',
+  'current match': 'текущее совпадение',
+  'on line': 'в строке',
+  'replaced match on line $': 'заменено совпадение в строке $',
+  'replaced $ matches': 'заменено совпадений: $',
+  Accept: 'Принять',
+  Reject: 'Отклонить',
+  'Fold line': 'Свернуть',
+  'Unfold line': 'Развернуть',
+  unfold: 'развернуть',
+  'folded code': 'свёрнутый код',
+  Completions: 'Подсказки',
+  'Control character': 'Управляющий символ',
+});
