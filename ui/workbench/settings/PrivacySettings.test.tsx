@@ -1,6 +1,7 @@
 import { screen } from '@testing-library/react';
 import { fails } from '@tests/support/fake_host';
 import { open_settings } from '@tests/support/open_settings';
+import { open_tabs } from '@tests/support/open_tabs';
 import { expect, test, vi } from 'vitest';
 
 test('a prune, export or wipe that fails says so', async () => {
@@ -18,6 +19,17 @@ test('a prune, export or wipe that fails says so', async () => {
 
   expect(host.calls('history_prune')).toEqual([{ days: 7 }]);
   expect(screen.getAllByText(/^Не удалось .*: База занята$/)).toHaveLength(3);
+});
+
+test('nothing is wiped when the user would rather keep unsaved edits', async () => {
+  const { host, press } = await open_settings('privacy', { 'dialog.ask': () => false });
+  open_tabs('/p', 'a.ts*');
+  vi.spyOn(window, 'confirm').mockReturnValue(true);
+
+  await press('Удалить');
+
+  expect(host.calls('dialog.ask')).toHaveLength(1);
+  expect(host.calls('clear_all_data')).toEqual([]);
 });
 
 test('an export is confirmed only when a file was written', async () => {

@@ -1,10 +1,12 @@
 import { ignore_failure } from '@/base/errors';
 import { host_invoke } from '@/bridge/host';
 import { HostApi } from '@/bridge/host_api';
+import { confirm_losing_edits } from '@/state/projects';
 import { default_quick_hotkey } from '@/state/settings';
 import { SettingsStore } from '@/state/settings_store';
 import { show_error } from '@/state/toasts';
 import type { PairTranslate } from '@/state/translate';
+import { WorkspaceStore } from '@/state/workspace_store';
 import { disconnect_mcp_server } from '@/tools/mcp';
 
 export function prune_history(days: number, t: PairTranslate) {
@@ -35,6 +37,10 @@ async function undo_settings_in_host() {
 
 export async function clear_all_data(t: PairTranslate) {
   if (!window.confirm(t('Удалить все данные Zub Zido?', 'Delete all Zub Zido data?'))) return;
+
+  // The reload at the end closes every tab.
+  const { tabs } = WorkspaceStore.getState();
+  if (!(await confirm_losing_edits(tabs, 'Правки пропадут. Продолжить?'))) return;
 
   try {
     await host_invoke('clear_all_data');
