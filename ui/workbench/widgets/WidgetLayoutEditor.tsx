@@ -1,5 +1,6 @@
 import { ChevronDown, ChevronUp, Eye, EyeOff, RotateCcw, Undo2 } from 'lucide-react';
-import { type ComponentProps, useState } from 'react';
+import { useState } from 'react';
+import { IconButton } from '@/kit/IconButton';
 import { SettingsStore } from '@/state/settings_store';
 import {
   default_widget_layout,
@@ -34,17 +35,6 @@ function use_edited_layout() {
   };
 }
 
-function EditorButton({ label, ...rest }: ComponentProps<'button'> & { label: string }) {
-  return (
-    <button
-      type="button"
-      aria-label={label}
-      className="grid size-6 shrink-0 place-items-center rounded text-mute transition-colors enabled:hover:bg-hover enabled:hover:text-fg disabled:opacity-30"
-      {...rest}
-    />
-  );
-}
-
 function InstanceRow(props: {
   instance: WidgetInstance;
   layout: Layout;
@@ -58,25 +48,25 @@ function InstanceRow(props: {
   return (
     <li className="flex items-center gap-0.5">
       <span className="flex-1 truncate">{id}</span>
-      <EditorButton
-        label={`Размер ${id}`}
+      <IconButton
+        aria-label={`Размер ${id}`}
         title="Компактно / обычно"
         onClick={() => patch({ height: other_height(instance) })}
       >
         {is_compact(instance) ? 'S' : 'M'}
-      </EditorButton>
-      <EditorButton
-        label={`Показать/скрыть ${id}`}
+      </IconButton>
+      <IconButton
+        title={`Показать/скрыть ${id}`}
         onClick={() => patch({ visible: !instance.visible })}
       >
         {instance.visible ? <Eye size={12} /> : <EyeOff size={12} />}
-      </EditorButton>
-      <EditorButton label={`Выше ${id}`} onClick={() => apply(move_widget(layout, id, -1))}>
+      </IconButton>
+      <IconButton title={`Выше ${id}`} onClick={() => apply(move_widget(layout, id, -1))}>
         <ChevronUp size={12} />
-      </EditorButton>
-      <EditorButton label={`Ниже ${id}`} onClick={() => apply(move_widget(layout, id, 1))}>
+      </IconButton>
+      <IconButton title={`Ниже ${id}`} onClick={() => apply(move_widget(layout, id, 1))}>
         <ChevronDown size={12} />
-      </EditorButton>
+      </IconButton>
     </li>
   );
 }
@@ -89,21 +79,21 @@ export function WidgetLayoutEditor({ surface }: { surface: Surface }) {
     <section className="rounded-xl border border-line p-2 pl-3 text-[11.5px]">
       <header className="mb-1 flex items-center gap-0.5 text-mute">
         <span className="flex-1">Раскладка</span>
-        <EditorButton
-          label="Отменить изменение раскладки"
+        <IconButton
+          aria-label="Отменить изменение раскладки"
           title="Отменить"
           disabled={!can_undo}
           onClick={undo}
         >
           <Undo2 size={12} />
-        </EditorButton>
-        <EditorButton
-          label="Сбросить раскладку"
+        </IconButton>
+        <IconButton
+          aria-label="Сбросить раскладку"
           title="Сбросить"
           onClick={() => apply(default_widget_layout)}
         >
           <RotateCcw size={12} />
-        </EditorButton>
+        </IconButton>
       </header>
 
       <ul>
