@@ -45,7 +45,7 @@ export const default_providers: Provider[] = [
   },
 ];
 
-export const answer_language_rule =
+const answer_language_rule =
   "Always answer in the language of the user's last message, even if code, tool output or files are in English.";
 
 function built_in_agent(id: string, name: string, tools: string[], role: string): Agent {
@@ -74,7 +74,7 @@ export const default_agents: Agent[] = [
   ),
 ];
 
-export const default_teams: Team[] = [
+const default_teams: Team[] = [
   { id: 'squad', name: 'Команда', agentIds: default_agents.map((agent) => agent.id) },
 ];
 

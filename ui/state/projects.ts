@@ -16,7 +16,7 @@ export async function confirm_losing_edits(tabs: Tab[], question: string): Promi
   );
 }
 
-export function confirm_discard_unsaved(): Promise<boolean> {
+function confirm_discard_unsaved(): Promise<boolean> {
   const { tabs } = WorkspaceStore.getState();
   return confirm_losing_edits(tabs, 'При смене проекта правки пропадут. Продолжить?');
 }

@@ -11,7 +11,7 @@ import { run_fetch_url, run_web_search } from './web';
 const max_search_results = 10;
 
 /** The tools that need nothing outside the page. Undefined for any other name. */
-export function run_local_tool(name: string, args: ToolArguments): string | undefined {
+function run_local_tool(name: string, args: ToolArguments): string | undefined {
   try {
     if (name === 'calculator') return calculate(to_text(args.expression));
     if (name === 'get_datetime') return describe_datetime(to_text(args.timezone) || undefined);

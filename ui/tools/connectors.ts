@@ -74,7 +74,7 @@ export function connector_enabled(store: ConnectorSwitches, connector: Connector
   return store.connectors[connector.id] ?? connector.defaultEnabled;
 }
 
-export function enabled_connectors(store: ConnectorSwitches): ConnectorDef[] {
+function enabled_connectors(store: ConnectorSwitches): ConnectorDef[] {
   return builtin_connectors.filter((connector) => connector_enabled(store, connector));
 }
 

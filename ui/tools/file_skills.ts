@@ -15,7 +15,7 @@ const stop_words = new Set(
   'the and for with this that как что это для или use when file files'.split(' '),
 );
 
-export function skill_words(text: string): string[] {
+function skill_words(text: string): string[] {
   const words = text.toLowerCase().split(/[^\p{L}\p{N}]+/u);
   return words.filter((word) => word.length >= min_word_length && !stop_words.has(word));
 }

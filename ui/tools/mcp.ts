@@ -85,7 +85,7 @@ export function run_mcp_tool(id: string, name: string, args?: unknown): Promise<
 }
 
 /** The name under which the model knows a server's tool. */
-export function mcp_tool_name(server_id: string, tool_name: string): string {
+function mcp_tool_name(server_id: string, tool_name: string): string {
   return `mcp__${server_id}__${tool_name}`.replace(/[^\w-]/g, '_').slice(0, max_name_length);
 }
 

@@ -21,7 +21,7 @@ function skill_text({ custom, name, instruction }: StyleSkill): string {
   return instruction.replace(/^Скилл «[^»]*»:\s*/, '');
 }
 
-export function skills_block(skills: StyleSkill[]): string {
+function skills_block(skills: StyleSkill[]): string {
   if (skills.length === 0) return '';
   return `<skills>\n${[skills_lead, ...skills.map(skill_text)].join('\n\n')}\n</skills>`;
 }

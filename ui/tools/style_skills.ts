@@ -17,7 +17,7 @@ function built_in(id: string, name: string, description: string, rule: string): 
   return { id, name, description, instruction: `Скилл «${name}»: ${rule}`, custom: false };
 }
 
-export const builtin_style_skills: StyleSkill[] = [
+const builtin_style_skills: StyleSkill[] = [
   built_in(
     'teacher',
     'Учитель',

@@ -9,7 +9,7 @@ function text_tool(name: string, description: string, parameters: string[]): Mod
   return make_tool(name, description, Object.fromEntries(properties), parameters);
 }
 
-export const local_agent_tools = [
+const local_agent_tools = [
   text_tool('list_dir', 'List a directory (relative to workspace)', ['path']),
   text_tool('read_file', 'Read a text file (relative to workspace)', ['path']),
   text_tool('write_file', 'Create or overwrite a file with full content', ['path', 'content']),

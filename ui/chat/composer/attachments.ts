@@ -6,7 +6,7 @@ const max_image_bytes = 8 * 1024 * 1024;
 
 export const accepted_image_types = 'image/png,image/jpeg,image/gif,image/webp';
 
-export function is_image_data_url(text: string): boolean {
+function is_image_data_url(text: string): boolean {
   return /^data:image\/(png|jpe?g|gif|webp);base64,/.test(text);
 }
 

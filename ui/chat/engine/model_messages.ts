@@ -5,7 +5,7 @@ export function system_message(content: string): ModelMessage {
   return { role: 'system', content };
 }
 
-export function message_content(text: string, images: ChatImage[] = []): string | ContentPart[] {
+function message_content(text: string, images: ChatImage[] = []): string | ContentPart[] {
   if (images.length === 0) return text;
 
   const pictures = images.map(

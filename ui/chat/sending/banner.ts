@@ -31,7 +31,7 @@ function status_in_text(text: string): number {
 }
 
 /** Null for a failure about which the user can do nothing, and for a stop. */
-export function classify_chat_error(error: unknown): Banner['kind'] | null {
+function classify_chat_error(error: unknown): Banner['kind'] | null {
   const text = error_text(error).toLowerCase();
   const status = status_in_text(text);
 

@@ -67,7 +67,7 @@ export const settings_sections: [Section, ...Section[]] = [
   section('about', Info, 'О программе', 'About', AboutSettings),
 ];
 
-export const settings_groups = [
+const settings_groups = [
   {
     ru: 'Основное',
     en: 'Basics',
