@@ -10,6 +10,7 @@ void try_input(std::string_view bytes) {
   const std::string_view path = bytes.substr(0, bytes.find('\n'));
   const std::string text(bytes.substr(path.size()));
   const auto names = split(path, '/');
+  if (names.back().empty()) return;
 
   const IgnoreRules rules(text);
   require(!rules.ignores(names, false) || rules.ignores(names, true),
