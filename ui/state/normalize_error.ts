@@ -1,4 +1,5 @@
 import { error_text } from '@/base/errors';
+import { first_characters } from '@/base/text';
 
 const max_message_length = 400;
 
@@ -71,6 +72,6 @@ export function normalize_error(error: unknown): string {
   // A Russian text was written for the user; anything else comes from a library.
   const is_for_the_user = /[а-яё]/i.test(message);
   return is_for_the_user
-    ? redact_secrets(message).slice(0, max_message_length)
+    ? first_characters(redact_secrets(message), max_message_length)
     : describe_technical(message);
 }
