@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { base_name, join_path, parent_dir, rebase_path } from './paths';
+import { base_name, join_path, parent_dir, rebase_path, relative_path } from './paths';
 
 test.each([
   ['C:\\proj\\src\\a.ts', 'C:\\proj\\src', 'a.ts'],
@@ -26,4 +26,14 @@ test.each([
   ['/p/src2/a.ts', null],
 ])('moves %s only when it lies under the renamed folder', (path, moved) => {
   expect(rebase_path(path, '/p/src', '/p/lib')).toBe(moved);
+});
+
+test.each([
+  ['/p/src/a.ts', '/p', 'src/a.ts'],
+  ['/p/src/a.ts', '/p/', 'src/a.ts'],
+  ['/p/', '/p/', ''],
+  ['/p/a.ts', '/', 'p/a.ts'],
+  ['/p2/a.ts', '/p/', '/p2/a.ts'],
+])('shows %s from the folder %s as %j', (path, folder, shown) => {
+  expect(relative_path(path, folder)).toBe(shown);
 });

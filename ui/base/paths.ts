@@ -1,4 +1,5 @@
 const separator = /[/\\]/;
+const trailing_separators = /[/\\]+$/;
 
 export function path_segments(path: string): string[] {
   return path.split(separator).filter((segment) => segment !== '');
@@ -15,7 +16,7 @@ export function parent_dir(path: string): string {
 /** Joins with the separator that the folder already uses. */
 export function join_path(folder: string, name: string): string {
   const uses_backslashes = folder.includes('\\') && !folder.includes('/');
-  return folder.replace(/[/\\]+$/, '') + (uses_backslashes ? '\\' : '/') + name;
+  return folder.replace(trailing_separators, '') + (uses_backslashes ? '\\' : '/') + name;
 }
 
 /** Where `path` ends up when `old_prefix` moves to `new_prefix`; null when it lies elsewhere. */
@@ -32,7 +33,7 @@ export function is_within(path: string, folder: string): boolean {
 
 /** The part of `path` below `folder`; a path that lies elsewhere stays whole. */
 export function relative_path(path: string, folder: string): string {
-  return rebase_path(path, folder, '')?.slice(1) ?? path;
+  return rebase_path(path, folder.replace(trailing_separators, ''), '')?.slice(1) ?? path;
 }
 
 export function is_absolute_path(path: string): boolean {
