@@ -44,5 +44,8 @@ export async function choose(page: Page, picker: string, option: string): Promis
 
 export async function run_palette_command(page: Page, title: string): Promise<void> {
   await page.press('Ctrl+k');
+  // The tasks arrive a moment later and would push an unfiltered row from under the pointer.
+  await page.wait_for('[role=dialog] input:focus');
+  await page.type(title);
   await page.click({ text: title });
 }

@@ -11,6 +11,7 @@ import { wait_until } from './waiting';
 export type Environment = Record<string, string | undefined>;
 
 const exit_limit_ms = 5000;
+const chooser_closing_ms = 3000;
 
 /** Prints the desktop's environment, and keeps the desktop alive until its input ends. */
 const holder_script = 'console.log(JSON.stringify(process.env)); process.stdin.resume()';
@@ -132,10 +133,14 @@ export class Desktop {
     // Drops whatever the chooser has offered to complete the path with.
     await this.run('xdotool', 'key', 'Delete');
 
-    // The chooser ignores Return until it has looked the path up.
+    // The chooser ignores Return until it has looked the path up. It gets time to close before the
+    // next one, which would otherwise press the page's button again.
+    let next_press = 0;
     await wait_until('the file chooser to close', async () => {
       if ((await this.find_file_chooser()) !== chooser) return true;
+      if (Date.now() < next_press) return false;
       await this.run('xdotool', 'key', 'Return');
+      next_press = Date.now() + chooser_closing_ms;
     });
   }
 
