@@ -1,5 +1,5 @@
 // Runs the benchmarks one after another, each on a desktop of its own, and prints one table.
-import { readdirSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { Desktop } from '@tests/support/desktop';
 import { start_stand_in } from '@tools/stand-in/stand_in';
 import type { Benchmark, Figure } from './figure';
@@ -15,6 +15,9 @@ function all_names(): string[] {
 async function run_benchmark(name: string): Promise<Figure[]> {
   const benchmark: Benchmark = (await import(`./${name}${suffix}`)).default;
   const desktop = await Desktop.start();
+  // Under a WebDriver the program keeps its compositor. Measure it as a user here would get it.
+  if (!existsSync('/dev/dri')) desktop.env.WEBKIT_DISABLE_COMPOSITING_MODE = '1';
+
   const service = await start_stand_in();
   try {
     return await benchmark(desktop, service);

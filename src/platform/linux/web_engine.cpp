@@ -110,7 +110,8 @@ WebKitWebView* WebEngine::Native::create_view(std::function<void(std::string_vie
   const auto content = create_page_content(options.page_script, std::move(on_message));
   const OwnedObject<WebKitSettings> settings(webkit_settings_new_with_settings(
       "javascript-can-access-clipboard", TRUE, "enable-page-cache", FALSE, nullptr));
-  choose_rendering(settings.get());
+  // Without the compositor, a WebDriver's screenshot of a still page never comes.
+  if (!options.allow_automation) choose_rendering(settings.get());
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", first_view == nullptr ? context.get() : nullptr,
