@@ -69,14 +69,13 @@ test('renaming a folder takes its tabs and their edits along', async () => {
   });
 });
 
-test('deleting a folder warns of its unsaved tabs and closes only the tabs under it', async () => {
+test('deleting a folder asks once and closes only the tabs under it', async () => {
   const host = await show_explorer({ fs_delete: () => null });
 
   await choose('Удалить', 'src');
 
   await waitFor(() => expect(tab_paths()).toEqual(['/p/src2/b.ts']));
-  expect(host.calls('dialog.ask')).toHaveLength(2);
-  expect(host.calls('dialog.ask')[1]?.message).toContain('Несохранённых вкладок: 1');
+  expect(host.calls('dialog.ask')).toHaveLength(1);
   expect(host.calls('fs_delete')).toEqual([{ path: '/p/src', toTrash: true }]);
 });
 

@@ -4,7 +4,6 @@ import { base_name, is_within, join_path, rebase_path } from '@/base/paths';
 import { ask, ask_or_confirm } from '@/bridge/dialogs';
 import { HostApi } from '@/bridge/host_api';
 import type { DirEntry } from '@/bridge/workspace_records';
-import { confirm_losing_edits } from '@/state/projects';
 import { refresh_tree, WorkspaceStore } from '@/state/workspace_store';
 
 /** What the name that the user is typing will be used for. */
@@ -49,21 +48,17 @@ async function trash_or_erase(path: string) {
   }
 }
 
-function tabs_within(path: string) {
-  return WorkspaceStore.getState().tabs.filter((tab) => is_within(tab.path, path));
-}
-
 /** Asks first. Rejects with the host's text when the entry is still there afterwards. */
 export async function delete_entry({ name, path, is_dir }: DirEntry): Promise<void> {
   const subject = is_dir ? `«${name}» со всем содержимым` : `«${name}»`;
   const question = `Удалить ${subject}? Файлы будут перемещены в корзину.`;
   if (!(await ask_or_confirm(delete_title, question, `Удалить ${name}?`))) return;
 
-  // The trash gets the file as it was last saved.
-  if (!(await confirm_losing_edits(tabs_within(path), 'Правки пропадут. Удалить?'))) return;
-
   await trash_or_erase(path);
 
-  for (const tab of tabs_within(path)) WorkspaceStore.getState().closeTab(tab.path);
+  const { tabs, closeTab } = WorkspaceStore.getState();
+  for (const tab of tabs) {
+    if (is_within(tab.path, path)) closeTab(tab.path);
+  }
   refresh_tree();
 }
