@@ -2,8 +2,9 @@ import '@/kit/styles/index.css';
 import { createRoot } from 'react-dom/client';
 import { undo_in_field } from '@/base/field_undo';
 import { make_chord_latin } from '@/base/latin_chords';
+import { read_account_info } from '@/state/account';
 import { SettingsStore } from '@/state/settings_store';
-import { apply_theme } from '@/state/theme';
+import { apply_theme, load_fonts } from '@/state/theme';
 import { LoginGate } from '@/workbench/account/LoginGate';
 import { QuickPanel } from '@/workbench/quick/QuickPanel';
 import { App } from '@/workbench/shell/App';
@@ -13,14 +14,18 @@ window.addEventListener('keydown', make_chord_latin, { capture: true });
 window.addEventListener('keydown', undo_in_field);
 
 async function page_bootstrap() {
+  const is_quick = location.hash === '#quick';
+  const account = is_quick ? null : read_account_info();
+
   // The theme comes first, so that no screen is ever painted in the wrong colours.
   await SettingsStore.getState().load();
   apply_theme(SettingsStore.getState());
 
   const root = createRoot(document.getElementById('root') as HTMLElement);
-  if (location.hash === '#quick') return root.render(<QuickPanel />);
+  if (is_quick) return root.render(<QuickPanel />);
+  const [first] = await Promise.all([account, load_fonts(SettingsStore.getState())]);
   root.render(
-    <LoginGate>
+    <LoginGate first={first}>
       <App />
     </LoginGate>,
   );

@@ -11,11 +11,20 @@ export function refresh_account(): void {
   send_page_event('zub-account');
 }
 
-export function use_account_info(call: Invoker = host_invoke): AccountState {
-  const [account, set_account] = useState<AccountState>(null);
+/** Never fails: a failure is the state "error". */
+export function read_account_info(call: Invoker = host_invoke): Promise<AccountState> {
+  return call('account_info').catch(() => 'error' as const);
+}
+
+/** Asks the host at mount and after every change; `first` is what is known before that. */
+export function use_account_info(
+  call: Invoker = host_invoke,
+  first: AccountState = null,
+): AccountState {
+  const [account, set_account] = useState<AccountState>(first);
 
   useEffect(() => {
-    const read = () => call('account_info').then(set_account, () => set_account('error'));
+    const read = () => read_account_info(call).then(set_account);
 
     read();
     return listen_page_event('zub-account', read);

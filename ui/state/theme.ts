@@ -62,3 +62,15 @@ export function apply_theme(look: Look): void {
   style.setProperty('--row', row);
   style.setProperty('--pad', pad);
 }
+
+/**
+ * Loads the faces that Latin and Cyrillic text take in the interface's and the editor's font.
+ * Laying out a screen before they arrive costs more than waiting for them: every run of text is
+ * first shaped with a fallback that the system's font configuration has to find, then again.
+ */
+export async function load_fonts({ uiFont, edFont }: Pick<Look, 'uiFont' | 'edFont'>) {
+  const sample = 'Aа';
+  await Promise.allSettled(
+    [uiFont, edFont].map((font) => document.fonts.load(`1em "${font}"`, sample)),
+  );
+}

@@ -105,3 +105,12 @@ test('coming back to the window returns the focus to the field that had it', asy
 
   expect(screen.getByLabelText('Пароль')).toHaveFocus();
 });
+
+test('given the first answer, the gate shows its screen at once and still asks again', () => {
+  const host = install_fake_host({ account_info: () => new Promise(() => {}) });
+
+  render(<LoginGate first={{ signedIn: true, keyPrefix: 'zub_', baseUrl }}>workbench</LoginGate>);
+
+  expect(screen.getByText('workbench')).toBeVisible();
+  expect(host.calls('account_info')).toHaveLength(1);
+});

@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { host_invoke, type Invoker } from '@/bridge/host';
-import { known_account, use_account_info } from '@/state/account';
+import { type AccountState, known_account, use_account_info } from '@/state/account';
 import { CloseDialog } from '@/workbench/window/CloseDialog';
 import { TitleBar } from '@/workbench/window/TitleBar';
 import { LoginScreen } from './LoginScreen';
@@ -13,15 +13,20 @@ function BusyScreen() {
   );
 }
 
-/** Shows its children only to a user who is signed in. */
+/**
+ * Shows its children only to a user who is signed in. Given the `first` answer, it never shows the
+ * busy screen, so start-up draws one screen instead of two.
+ */
 export function LoginGate({
   children,
   call = host_invoke,
+  first = null,
 }: {
   children: ReactNode;
   call?: Invoker;
+  first?: AccountState;
 }) {
-  const account = use_account_info(call);
+  const account = use_account_info(call, first);
   const info = known_account(account);
   const screen = info?.signedIn ? children : <LoginScreen info={info} call={call} />;
 
