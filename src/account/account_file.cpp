@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::array legacy_key_members{"key", "apiKey", "api_key"};
 
+Path account_file_path(const Path& dir) {
+  return dir / "account.json";
+}
+
 Json read_account_file(const Path& dir) {
   const auto file = parse_json(platform::read_utf8(account_file_path(dir)).value_or(""));
   return file && file->is_object() ? *file : Json::object();
@@ -44,10 +48,6 @@ std::optional<std::string> find_legacy_key(const Json& file) {
 }
 
 }  // namespace
-
-Path account_file_path(const Path& dir) {
-  return dir / "account.json";
-}
 
 std::string read_base_url(const Path& dir) {
   const Json file = read_account_file(dir);

@@ -13,8 +13,6 @@
 // A file that is missing or malformed holds nothing.
 namespace zub {
 
-Path account_file_path(const Path& dir);
-
 /// The address that the user chose, or else the catalogue's.
 std::string read_base_url(const Path& dir);
 

@@ -6,14 +6,7 @@
 #include "net/url.h"
 
 namespace zub {
-
-Result<SiteAnswer> ask_site(const HttpRequest& request, Duration limit) {
-  auto response = send_request(request, {.total_limit = limit});
-  if (!response) return fail(network_error_text(response.error()));
-
-  return SiteAnswer{response->status(), response->headers(),
-                    response->read_json().value_or(Json(Json::value_t::discarded))};
-}
+namespace {
 
 std::string network_error_text(const HttpError& error) {
   switch (error.kind) {
@@ -24,6 +17,16 @@ std::string network_error_text(const HttpError& error) {
     default:
       return "ошибка сети при обращении к серверу Zub";
   }
+}
+
+}  // namespace
+
+Result<SiteAnswer> ask_site(const HttpRequest& request, Duration limit) {
+  auto response = send_request(request, {.total_limit = limit});
+  if (!response) return fail(network_error_text(response.error()));
+
+  return SiteAnswer{response->status(), response->headers(),
+                    response->read_json().value_or(Json(Json::value_t::discarded))};
 }
 
 Result<> verify_account_key(std::string_view base_url, std::string_view key,

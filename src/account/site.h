@@ -21,10 +21,8 @@ struct SiteAnswer {
   bool is_success() const { return is_success_status(status); }
 };
 
-/// Fails with `network_error_text` when no answer comes.
+/// When no answer comes, fails with a text for the user that tells a time-out from no connection.
 Result<SiteAnswer> ask_site(const HttpRequest& request, Duration limit);
-
-std::string network_error_text(const HttpError& error);
 
 /// Succeeds when the service accepts `key`.
 Result<> verify_account_key(std::string_view base_url, std::string_view key,

@@ -9,10 +9,13 @@
 #include "base/utf8.h"
 
 namespace zub {
+namespace {
 
 bool is_white_space(char32_t character) {
   return u_isUWhiteSpace(static_cast<UChar32>(character));
 }
+
+}  // namespace
 
 std::string_view trim_start(std::string_view text) {
   std::string_view rest = text;

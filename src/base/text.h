@@ -9,8 +9,6 @@ namespace zub {
 
 inline constexpr std::string_view byte_order_mark = "\uFEFF";
 
-bool is_white_space(char32_t character);
-
 std::string_view trim_start(std::string_view text);
 std::string_view trim_end(std::string_view text);
 std::string_view trim(std::string_view text);

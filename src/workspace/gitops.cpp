@@ -18,6 +18,26 @@ Failure complaint_of(const platform::RunOutcome& git) {
   return fail(std::string(trim(to_valid_utf8(git.err))));
 }
 
+/// Reads the output of `git status --porcelain=v1 -z`, keeping the paths that begin with `prefix`.
+std::vector<GitStatusEntry> parse_git_status(std::string_view output, std::string_view prefix) {
+  constexpr size_t status_size = 2;
+  constexpr size_t path_start = 3;
+
+  std::vector<GitStatusEntry> entries;
+  bool is_source_path = false;
+  for (const std::string_view piece : split(output, '\0')) {
+    if (std::exchange(is_source_path, false) || piece.size() <= path_start) continue;
+
+    const std::string_view status = piece.substr(0, status_size);
+    std::string_view path = piece.substr(path_start);
+    // A rename or copy is followed by the path that it came from.
+    is_source_path = status.find_first_of("RC") != std::string_view::npos;
+    if (!remove_prefix(path, prefix)) continue;
+    entries.push_back({to_valid_utf8(path), to_valid_utf8(trim(status))});
+  }
+  return entries;
+}
+
 Result<bool> git_succeeds(const Path& dir, Arguments args) {
   const auto git = run_git(dir, std::move(args));
   if (!git) return fail(git.error());
@@ -84,25 +104,6 @@ Result<platform::RunOutcome> run_git(const Path& dir, Arguments args) {
   if (!git) return fail("git not available: {}", git.error());
   if (!git->exit_code) return fail("git was ended by a signal");
   return git;
-}
-
-std::vector<GitStatusEntry> parse_git_status(std::string_view output, std::string_view prefix) {
-  constexpr size_t status_size = 2;
-  constexpr size_t path_start = 3;
-
-  std::vector<GitStatusEntry> entries;
-  bool is_source_path = false;
-  for (const std::string_view piece : split(output, '\0')) {
-    if (std::exchange(is_source_path, false) || piece.size() <= path_start) continue;
-
-    const std::string_view status = piece.substr(0, status_size);
-    std::string_view path = piece.substr(path_start);
-    // A rename or copy is followed by the path that it came from.
-    is_source_path = status.find_first_of("RC") != std::string_view::npos;
-    if (!remove_prefix(path, prefix)) continue;
-    entries.push_back({to_valid_utf8(path), to_valid_utf8(trim(status))});
-  }
-  return entries;
 }
 
 Result<std::vector<GitStatusEntry>> git_status(const WorkspaceRoots& roots, std::string_view root) {

@@ -31,7 +31,4 @@ Result<std::string> git_diff(const WorkspaceRoots& roots, std::string_view root,
 /// left for the caller to judge.
 Result<platform::RunOutcome> run_git(const Path& dir, std::vector<std::string> args);
 
-/// Reads the output of `git status --porcelain=v1 -z`, keeping the paths that begin with `prefix`.
-std::vector<GitStatusEntry> parse_git_status(std::string_view output, std::string_view prefix);
-
 }  // namespace zub
