@@ -1,19 +1,4 @@
-import { is_within, path_segments } from '@/base/paths';
-
-/** Resolves "." and ".." by the text alone, and joins with "/". Links are the host's concern. */
-export function normalize_path(path: string): string {
-  const kept: string[] = [];
-
-  for (const segment of path_segments(path)) {
-    if (segment === '..') kept.pop();
-    else if (segment !== '.') kept.push(segment);
-  }
-  return (path.startsWith('/') ? '/' : '') + kept.join('/');
-}
-
-export function without_trailing_separators(folder: string): string {
-  return folder.replace(/[/\\]+$/, '');
-}
+import { is_within, normalize_path, without_trailing_separators } from '@/base/paths';
 
 /** `path` is already normalised. */
 export function lies_in_root(path: string, root: string): boolean {

@@ -1,10 +1,10 @@
+import { without_trailing_separators } from '@/base/paths';
 import { first_characters, to_text } from '@/base/text';
 import type { ModelMessage } from '@/bridge/chat_records';
 import { SettingsStore } from '@/state/settings_store';
 import { empty_after_tools_text } from '@/tools/empty_answer';
 import { gather_reports, heavy_roles, merge_prompt } from '@/tools/heavy_mode';
 import { bound_output, user_message } from '@/tools/model_tool';
-import { without_trailing_separators } from '@/tools/project_path';
 import { request_mode } from '@/tools/request_mode';
 import type { ToolArguments } from '@/tools/tool_arguments';
 import { type Ending, log_mark, run_agent_loop } from './agent_loop';

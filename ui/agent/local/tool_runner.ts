@@ -1,5 +1,6 @@
 import { apply_agent_write, read_or_null, show_changed_file } from '@/agent/review/agent_changes';
 import { is_text } from '@/base/json';
+import { normalize_path } from '@/base/paths';
 import { first_characters } from '@/base/text';
 import { host_invoke } from '@/bridge/host';
 import type { Settings } from '@/state/settings';
@@ -7,7 +8,7 @@ import { run_chat_tool } from '@/tools/chat_tools';
 import { is_connector_tool } from '@/tools/connectors';
 import { find_mcp_tool, McpConnectionStore, run_mcp_tool } from '@/tools/mcp';
 import { bound_output } from '@/tools/model_tool';
-import { lies_in_root, normalize_path } from '@/tools/project_path';
+import { lies_in_root } from '@/tools/project_path';
 import { path_argument, type ToolArguments } from '@/tools/tool_arguments';
 import { list_for_model, read_for_model } from '@/tools/workspace_tools';
 

@@ -1,10 +1,9 @@
 import { error_text } from '@/base/errors';
-import { parent_dir } from '@/base/paths';
+import { normalize_path, parent_dir } from '@/base/paths';
 import { HostApi } from '@/bridge/host_api';
 import { is_dirty, type Tab } from '@/state/tabs';
 import { refresh_tree, WorkspaceStore } from '@/state/workspace_store';
 import { make_limiter } from '@/tools/limiter';
-import { normalize_path } from '@/tools/project_path';
 import { type Patch, PatchReviewStore, request_patch_review } from './patch_review';
 
 export type WriteOutcome =
