@@ -7,18 +7,10 @@
 
 #include "base/guarded.h"
 #include "platform/linux/descriptor.h"
+#include "platform/linux/spawn.h"
 #include "platform/process.h"
 
 namespace zub::platform {
-
-/// Where a child's standard streams lead. One that is not given is /dev/null.
-struct ChildStreams {
-  const Descriptor* in = nullptr;
-  const Descriptor* out = nullptr;
-  const Descriptor* err = nullptr;
-  /// A terminal device that stands for all three and becomes the child's controlling terminal.
-  std::optional<Path> terminal;
-};
 
 /// The one way in which the host starts a program: in a session and process group of its own, with
 /// no inherited descriptors and with default signal handling.
