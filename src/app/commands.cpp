@@ -48,6 +48,7 @@ CommandTable make_command_table() {
   const auto data_dir = state_field(&AppState::data_dir);
   const auto terminals = state_field(&AppState::terminals);
   const auto roots = state<WorkspaceRoots>;
+  const auto sec = state<SecretStore>;
   CommandTable table;
 
   table.sync("kv_get", kv_get, db, text("key"));
@@ -58,11 +59,11 @@ CommandTable make_command_table() {
   table.sync("history_prune", history_prune, db, arg<int64_t>("days"));
   table.sync("history_clear", history_clear, db, text("workspace"));
   table.sync("history_export", history_export, db);
-  table.sync("clear_all_data", clear_all_data, db, state<SecretStore>);
+  table.sync("clear_all_data", clear_all_data, db, sec);
 
-  table.sync("get_secret", get_secret, state<SecretStore>, text("key"));
-  table.sync("set_secret", set_secret, state<SecretStore>, text("key"), text("value"));
-  table.sync("account_key_storage", account_key_storage, state<SecretStore>);
+  table.sync("get_secret", get_secret, sec, text("key"));
+  table.sync("set_secret", set_secret, sec, text("key"), text("value"));
+  table.sync("account_key_storage", account_key_storage, sec);
 
   table.sync("startup_env", startup_env);
   table.sync("initial_workspace", initial_workspace);
@@ -96,7 +97,6 @@ CommandTable make_command_table() {
   table.sync("skills_dir", skills_dir, data_dir);
   table.sync("skills_open", skills_open, data_dir);
 
-  const auto sec = state<SecretStore>;
   const auto acct = state<AccountState>;
   table.sync("account_info", account_info, sec, acct);
   table.sync("account_set_base", account_set_base, acct, text("baseUrl"));
