@@ -1,3 +1,4 @@
+import { random_id } from '@/base/random_id';
 import { host_channel } from './channel';
 import type { Commands } from './commands';
 
@@ -16,6 +17,13 @@ export function host_invoke<Name extends keyof Commands>(
 }
 
 export type Invoker = typeof host_invoke;
+
+const stream_id_length = 10;
+
+/** Names the events of one streamed call, such as `chat-<id>`. */
+export function new_stream_id(): string {
+  return random_id(stream_id_length);
+}
 
 export interface DroppedFile {
   name: string;

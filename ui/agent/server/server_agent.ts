@@ -1,17 +1,14 @@
 import { on_abort } from '@/agent/stopping';
 import { ignore_failure } from '@/base/errors';
 import { parse_json } from '@/base/json';
-import { random_id } from '@/base/random_id';
 import type { ModelMessage } from '@/bridge/chat_records';
-import { host_invoke, host_listen } from '@/bridge/host';
+import { host_invoke, host_listen, new_stream_id } from '@/bridge/host';
 import { is_chat_id } from './agent_events';
 import { agent_mock_enabled, run_mock_agent_stream } from './mock_run';
 
 export const server_agent_model = 'zub-tern-2';
 
 export const agent_unavailable_text = 'Агент пока недоступен';
-
-const stream_id_length = 10;
 
 interface ChatRecord {
   role: string;
@@ -41,7 +38,7 @@ export async function stream_server_agent(
     return run_mock_agent_stream(on_event, signal, server_agent_model, chat_id);
   }
 
-  const stream_id = random_id(stream_id_length);
+  const stream_id = new_stream_id();
   const stop_listening = host_listen(`agent-${stream_id}`, (payload) => {
     try {
       const event = parse_json(payload);

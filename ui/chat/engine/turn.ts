@@ -1,6 +1,5 @@
-import { random_id } from '@/base/random_id';
 import type { CompleteReq, ModelMessage } from '@/bridge/chat_records';
-import { host_invoke, host_listen } from '@/bridge/host';
+import { host_invoke, host_listen, new_stream_id } from '@/bridge/host';
 import type { ToolStep } from '@/tools/model_tool';
 import { cancel_stream } from './generation';
 
@@ -16,8 +15,6 @@ export interface Turn extends TurnListener {
   is_stopped(): boolean;
 }
 
-const stream_id_length = 10;
-
 export function check_stop(turn: Turn): void {
   if (turn.is_stopped()) throw new Error('Запрос остановлен.');
 }
@@ -28,7 +25,7 @@ export async function streamed<Result>(
   call: (stream_id: string) => Promise<Result>,
 ): Promise<Result> {
   check_stop(turn);
-  const stream_id = random_id(stream_id_length);
+  const stream_id = new_stream_id();
 
   // A Stop that reached the host before this stream had started has missed it.
   const relay = (deliver: (text: string) => void) => (text: string) =>
