@@ -80,15 +80,18 @@ export function CredentialFields({ credentials, onChange }: Props) {
     <div ref={fields} className="flex flex-col gap-3 text-[14px]">
       {credentials.method === 'key' ? (
         <LoginInput
+          key="key"
           {...bind('key')}
           type="password"
           aria-label="Ключ аккаунта"
           placeholder="zub_… (из кабинета на сайте)"
           className="font-mono"
+          autoFocus
         />
       ) : (
         <>
           <LoginInput
+            key="email"
             {...bind('email')}
             type="email"
             autoComplete="username"

@@ -45,7 +45,7 @@ test('signs in by password, trimming only the e-mail', async () => {
   ]);
 });
 
-test('a refused key stays for correcting, and changing the method clears only the error', async () => {
+test('the chosen method takes the typing, a refused key stays for correcting, and changing the method clears only the error', async () => {
   const { host } = await show_gate({
     account_info: fails('no keyring'),
     account_login_key: fails('ключ отклонён'),
@@ -54,7 +54,7 @@ test('a refused key stays for correcting, and changing the method clears only th
   await user.click(screen.getByText(/по умолчанию/));
   await user.type(screen.getByLabelText('Адрес сайта'), 'http://localhost');
   await user.click(screen.getByRole('tab', { name: 'Ключ аккаунта' }));
-  await user.type(screen.getByLabelText('Ключ аккаунта'), ' zub_key {Enter}');
+  await user.keyboard(' zub_key {Enter}');
 
   expect(await screen.findByRole('alert')).toHaveTextContent('ключ отклонён');
   expect(host.calls('account_login_key')).toEqual([
