@@ -6,8 +6,9 @@
 
 namespace zub::platform {
 
-/// Shows a web address in the user's browser, or an absolute path in the file manager. Does not
-/// wait, and what it starts outlives the host.
+/// Shows a web address in the user's browser, or an absolute path in the file manager. Fails when
+/// the desktop says that nothing can show it; waits for no more than that, and what it starts
+/// outlives the host.
 Result<> open_with_desktop(const std::string& target);
 
 }  // namespace zub::platform

@@ -100,6 +100,18 @@ journey('signs in through the browser at the third try', async ({ desktop, servi
   });
 });
 
+journey('says so when no browser can be opened', async ({ desktop, service }) => {
+  use_service(desktop, service);
+  desktop.write_file('.bin/xdg-open', '#!/bin/sh\nexit 3\n', 0o755);
+  const { page } = await start_program(desktop);
+
+  await page.click('#login-browser');
+
+  expect(await page.text('[role=alert]')).toBe(
+    'не удалось открыть браузер: xdg-open found no program that opens it',
+  );
+});
+
 journey('an older version’s key moves into the keyring', async ({ desktop, service }) => {
   const { program } = await start_signed_in(desktop, service);
 
