@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/autostart.h"
 #include "app/clear_all_data.h"
+#include "app/quick_access.h"
 #include "app/quick_hotkey.h"
 #include "app/startup_env.h"
 #include "app/text_exchange.h"
@@ -146,7 +147,7 @@ CommandTable make_command_table() {
   table.sync("window.maximize", &Window::maximize, window);
   table.sync("window.toggle_maximize", &Window::toggle_maximize, window);
   table.sync("window.show", &Window::show, window);
-  table.sync("window.hide", &Window::hide, window);
+  table.sync("window.hide", hide_window, state<Windows>, state<platform::Tray>, window);
   table.sync("window.set_focus", &Window::set_focus, window);
   table.sync("window.is_focused", &Window::is_focused, window);
   table.sync("window.start_dragging", &Window::start_dragging, window);

@@ -4,7 +4,6 @@
 #include "app/debug_trace.h"
 #include "app/quick_hotkey.h"
 #include "platform/event_loop.h"
-#include "platform/tray.h"
 
 namespace zub {
 namespace {
@@ -36,6 +35,12 @@ void toggle_window(const Windows& windows, const char* label) {
   bring_up(window);
 }
 
+void keep_within_reach(Window& main_window) {
+  if (main_window.is_visible()) return;
+  main_window.minimize();
+  main_window.show();
+}
+
 /// The quick panel is for a signed-in user; anyone else is sent to where the sign-in is.
 void focus_quick_or_main(const Windows& windows, SecretStore& secrets) {
   if (read_account_key(secrets)) return toggle_window(windows, quick_label);
@@ -58,7 +63,12 @@ void set_up_quick_access(App& app, Windows& windows, SecretStore& secrets) {
                {},
                {"Quit Zub Zido", platform::quit_event_loop}},
       .on_left_click = summon,
-      .on_unavailable = [](std::string_view reason) { log_line("tray unavailable: {}", reason); },
+      // Later, so that start-up has first shown the main window or left it in the tray.
+      .on_unavailable =
+          [&windows](std::string_view reason) {
+            log_line("tray unavailable: {}", reason);
+            platform::run_on_main([&windows] { keep_within_reach(*windows.find(main_label)); });
+          },
   });
 
   const auto registered =
@@ -66,6 +76,11 @@ void set_up_quick_access(App& app, Windows& windows, SecretStore& secrets) {
   if (!registered) {
     log_line("global hotkey {} not registered (conflict?): {}", default_hotkey, registered.error());
   }
+}
+
+void hide_window(const Windows& windows, const platform::Tray& tray, Window& window) {
+  if (&window == windows.find(main_label) && !tray.is_shown()) return window.minimize();
+  window.hide();
 }
 
 }  // namespace zub

@@ -32,6 +32,9 @@ class Tray {
   explicit Tray(TrayOptions options);
   ~Tray();
 
+  /// Whether a tray host is there to show the icon now.
+  bool is_shown() const;
+
  private:
   struct Native;
   std::unique_ptr<Native> native_;

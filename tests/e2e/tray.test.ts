@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Desktop } from '@tests/support/desktop';
 import { journey } from '@tests/support/journey';
+import { start_program } from '@tests/support/program';
 import { start_signed_in } from '@tests/support/service';
 import { wait_until } from '@tests/support/waiting';
 import { expect } from 'vitest';
@@ -17,6 +18,36 @@ async function record_registrations(desktop: Desktop): Promise<() => string[]> {
   const registration = /RegisterStatusNotifierItem\s+string "(.+)"/g;
   return () => [...readFileSync(log, 'utf8').matchAll(registration)].map(([, name = '']) => name);
 }
+
+/** Whether the window manager lists the window, as a task bar does: a minimised one too. */
+async function is_listed(desktop: Desktop, title: string): Promise<boolean> {
+  const windows = await desktop.run('wmctrl', '-l');
+  return windows.split('\n').some((line) => line.endsWith(` ${title}`));
+}
+
+journey(
+  'hiding keeps the window within reach while no tray shows the icon',
+  async ({ desktop }) => {
+    const title = 'Zub Zido';
+    const registered = await record_registrations(desktop);
+    const { page, program } = await start_program(desktop);
+    await expect.poll(() => program.errors).toContain('[zub] tray unavailable: ');
+
+    await page.invoke('window.hide');
+    await expect.poll(() => desktop.find_window(title)).toBeNull();
+    expect(await is_listed(desktop, title)).toBe(true);
+
+    const tray_host = desktop.spawn('dbus-test-tool', ['echo', `--name=${watcher}`]);
+    await expect.poll(registered).toHaveLength(1);
+    await desktop.run('wmctrl', '-a', title);
+    await desktop.wait_for_window(title);
+    await page.invoke('window.hide');
+    await expect.poll(() => is_listed(desktop, title)).toBe(false);
+
+    tray_host.kill();
+    await expect.poll(() => is_listed(desktop, title)).toBe(true);
+  },
+);
 
 journey(
   'the tray icon registers with each tray host and obeys it',

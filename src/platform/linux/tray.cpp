@@ -58,17 +58,6 @@ GVariant* item_property(const TrayOptions& options, std::string_view name) {
   return g_variant_new_parsed("('', @a(iiay) [], %s, '')", options.tooltip.c_str());
 }
 
-void register_with_watcher(GDBusConnection* bus, const char*, const char*, gpointer) {
-  g_dbus_connection_call(bus, watcher_name, "/StatusNotifierWatcher", watcher_name,
-                         "RegisterStatusNotifierItem",
-                         g_variant_new("(s)", g_dbus_connection_get_unique_name(bus)), nullptr,
-                         G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
-}
-
-void report_no_watcher(GDBusConnection*, const char*, gpointer options) {
-  static_cast<TrayOptions*>(options)->on_unavailable("the desktop runs no tray host");
-}
-
 }  // namespace
 
 struct Tray::Native {
@@ -77,6 +66,7 @@ struct Tray::Native {
   std::optional<TrayMenu> menu;
   std::optional<BusObject> item;
   guint watch = 0;
+  bool is_shown = false;
 };
 
 Tray::Tray(TrayOptions given) : native_(new Native{std::move(given)}) {
@@ -97,13 +87,31 @@ Tray::Tray(TrayOptions given) : native_(new Native{std::move(given)}) {
                         std::bind_front(item_property, std::cref(options)));
 
   // A tray host forgets its items when it restarts, so each new one is told again.
-  native_->watch = g_bus_watch_name_on_connection(
-      native_->bus.get(), watcher_name, G_BUS_NAME_WATCHER_FLAGS_NONE, register_with_watcher,
-      report_no_watcher, &options, nullptr);
+  const GBusNameAppearedCallback register_with_host = [](GDBusConnection* connection, const char*,
+                                                         const char*, gpointer native) {
+    g_dbus_connection_call(connection, watcher_name, "/StatusNotifierWatcher", watcher_name,
+                           "RegisterStatusNotifierItem",
+                           g_variant_new("(s)", g_dbus_connection_get_unique_name(connection)),
+                           nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+    static_cast<Native*>(native)->is_shown = true;
+  };
+  const GBusNameVanishedCallback report_no_host = [](GDBusConnection*, const char*,
+                                                     gpointer native) {
+    auto& tray = *static_cast<Native*>(native);
+    tray.is_shown = false;
+    tray.options.on_unavailable("the desktop runs no tray host");
+  };
+  native_->watch = g_bus_watch_name_on_connection(native_->bus.get(), watcher_name,
+                                                  G_BUS_NAME_WATCHER_FLAGS_NONE, register_with_host,
+                                                  report_no_host, native_.get(), nullptr);
 }
 
 Tray::~Tray() {
   if (native_->watch != 0) g_bus_unwatch_name(native_->watch);
+}
+
+bool Tray::is_shown() const {
+  return native_->is_shown;
 }
 
 }  // namespace zub::platform
