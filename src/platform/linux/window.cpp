@@ -17,8 +17,19 @@ namespace {
 /// The default theme's, so that nothing flashes white before the page is drawn.
 constexpr const char* background_colour = "#141413";
 
+/// Until its page has been drawn the view draws nothing, and the window's own background shows.
+void paint_background(GtkWindow* window) {
+  const OwnedObject<GtkCssProvider> style(gtk_css_provider_new());
+  const std::string rule = fmt::format("window {{ background-color: {}; }}", background_colour);
+  gtk_css_provider_load_from_data(style.get(), rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)),
+                                 GTK_STYLE_PROVIDER(style.get()),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
 GtkWindow* create_frameless(const WindowOptions& options) {
   GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  paint_background(window);
   gtk_window_set_title(window, options.title.c_str());
   gtk_window_set_decorated(window, FALSE);
   gtk_window_set_default_size(window, options.size.width, options.size.height);
