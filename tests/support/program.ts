@@ -3,8 +3,9 @@ import { once } from 'node:events';
 import { in_checkout } from './checkout';
 import type { Desktop, Environment } from './desktop';
 import { Page } from './page';
+import { reserve_address } from './ports';
 import { wait_until } from './waiting';
-import { free_address, WebDriver } from './webdriver';
+import { WebDriver } from './webdriver';
 
 export const program_path = in_checkout('build/zub-code');
 
@@ -53,11 +54,12 @@ export async function start_program(
   desktop: Desktop,
   options: StartOptions = {},
 ): Promise<Running> {
-  const inspector = await free_address();
-  const env = { ...options.env, ZUB_AUTOMATION: '1', WEBKIT_INSPECTOR_SERVER: inspector };
+  const inspector = await reserve_address();
+  const env = { ...options.env, ZUB_AUTOMATION: '1', WEBKIT_INSPECTOR_SERVER: inspector.address };
   const program = launch(desktop, { ...options, env });
+  program.exit.finally(inspector.release);
 
-  const driver = await WebDriver.attach(desktop, inspector);
+  const driver = await WebDriver.attach(desktop, inspector.address);
   const page = new Page(driver);
   await wait_until('the page', () => page.has('#root > *'));
   return { program, page, driver };

@@ -1,24 +1,19 @@
-import { once } from 'node:events';
-import { type AddressInfo, createServer } from 'node:net';
 import type { Desktop } from './desktop';
-import { wait_until } from './waiting';
+import { reserve_address } from './ports';
+import { patience_ms, wait_until } from './waiting';
 
-const script_limit_ms = 300_000;
-
-/** A loopback address with a port that was free a moment ago. */
-export async function free_address(): Promise<string> {
-  const server = createServer().listen(0, '127.0.0.1');
-  await once(server, 'listening');
-  const { port } = server.address() as AddressInfo;
-  await once(server.close(), 'close');
-  return `127.0.0.1:${port}`;
-}
-
+/** A driver that waits for a program that is not there, or for one that hangs, would never answer. */
 async function request<T>(method: string, url: string, body?: object): Promise<T> {
-  const response = await fetch(url, { method, body: body && JSON.stringify(body) });
-  const { value } = await response.json();
-  if (!response.ok) throw new Error(`WebDriver: ${value.error}: ${value.message}`);
-  return value;
+  try {
+    const signal = AbortSignal.timeout(patience_ms);
+    const response = await fetch(url, { method, body: body && JSON.stringify(body), signal });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebDriver: ${value.error}: ${value.message}`);
+    return value;
+  } catch (error) {
+    if ((error as Error).name !== 'TimeoutError') throw error;
+    throw new Error(`WebDriver: no answer to ${method} ${url} in ${patience_ms / 1000} s`);
+  }
 }
 
 /** A session of the W3C WebDriver protocol. Paths are relative to the session. */
@@ -27,12 +22,17 @@ export class WebDriver {
 
   /** Attaches to a running program whose inspector server listens at `target`. */
   static async attach(desktop: Desktop, target: string): Promise<WebDriver> {
-    const server = new URL(`http://${await free_address()}`);
-    desktop.spawn('WebKitWebDriver', [`--port=${server.port}`, `--target=${target}`]);
+    const { address, release } = await reserve_address();
+    const server = new URL(`http://${address}`);
+    const driver = desktop.spawn('WebKitWebDriver', [
+      `--port=${server.port}`,
+      `--target=${target}`,
+    ]);
+    driver.once('exit', release);
 
     const alwaysMatch = {
       unhandledPromptBehavior: 'ignore',
-      timeouts: { script: script_limit_ms },
+      timeouts: { script: patience_ms },
     };
     const { sessionId } = await wait_until('a WebDriver session', () =>
       request<{ sessionId: string }>('POST', `${server}session`, { capabilities: { alwaysMatch } }),
