@@ -6,7 +6,7 @@ import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
 import { in_checkout } from './checkout';
 import { screenshot_file } from './screenshots';
-import { wait_until } from './waiting';
+import { patience_ms, wait_until, within_patience } from './waiting';
 
 export type Environment = Record<string, string | undefined>;
 
@@ -60,7 +60,7 @@ export class Desktop {
     clearTimeout(last_resort);
 
     this.holder.stdin?.end();
-    await once(this.holder, 'exit');
+    await within_patience('the virtual desktop to stop', once(this.holder, 'exit'));
   }
 
   /** Starts a program that runs until it exits or the desktop stops. Its errors are piped. */
@@ -76,10 +76,15 @@ export class Desktop {
     return child;
   }
 
-  /** Runs a program to its end and gives its output. Rejects when it fails. */
+  /** Runs a program to its end and gives its output. Rejects when it fails or hangs. */
   async run(program: string, ...args: string[]): Promise<string> {
-    const options = { cwd: this.home, env: this.env };
-    return (await promisify(execFile)(program, args, options)).stdout.trim();
+    const options = { cwd: this.home, env: this.env, timeout: patience_ms };
+    try {
+      return (await promisify(execFile)(program, args, options)).stdout.trim();
+    } catch (error) {
+      if (!(error as { killed?: boolean }).killed) throw error;
+      throw new Error(`${[program, ...args].join(' ')} did not end in ${patience_ms / 1000} s`);
+    }
   }
 
   /** Creates the file and its parents under the home folder, and gives its absolute path. */
@@ -97,10 +102,15 @@ export class Desktop {
   }
 
   /** The value of one of the program's named secrets, straight from the keyring. */
-  secret(name: string, service = 'dev.brivel.ide.secrets'): Promise<string | null> {
-    return this.run('secret-tool', 'lookup', 'service', service, 'username', name).catch(
-      () => null,
-    );
+  async secret(name: string, service = 'dev.brivel.ide.secrets'): Promise<string | null> {
+    try {
+      return await this.run('secret-tool', 'lookup', 'service', service, 'username', name);
+    } catch (error) {
+      // The tool says nothing when there is no such secret, and why when the keyring failed.
+      const { code, stderr } = error as { code?: number; stderr?: string };
+      if (code === 1 && stderr === '') return null;
+      throw error;
+    }
   }
 
   /** The id of the visible window whose title matches this pattern, or null. */

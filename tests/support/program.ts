@@ -4,7 +4,7 @@ import { in_checkout } from './checkout';
 import type { Desktop, Environment } from './desktop';
 import { Page } from './page';
 import { reserve_address } from './ports';
-import { wait_until } from './waiting';
+import { wait_until, within_patience } from './waiting';
 import { WebDriver } from './webdriver';
 
 export const program_path = in_checkout('build/zub-code');
@@ -33,7 +33,7 @@ export class Program {
   /** Ends it as a logout would. */
   quit(): Promise<number | null> {
     this.process.kill();
-    return this.exit;
+    return within_patience('the program to end', this.exit);
   }
 }
 

@@ -23,3 +23,16 @@ export async function wait_until<T>(
   }
   throw new Error(`gave up waiting for ${what}`, { cause: last_failure });
 }
+
+/** Settles as `promise` does, unless the patience runs out first. */
+export async function within_patience<T>(what: string, promise: Promise<T>): Promise<T> {
+  let timer: NodeJS.Timeout | undefined;
+  const expiry = new Promise<never>((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`gave up waiting for ${what}`)), patience_ms);
+  });
+  try {
+    return await Promise.race([promise, expiry]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
