@@ -1,6 +1,7 @@
 import { type StandIn, start_stand_in } from '@tools/stand-in/stand_in';
 import { test } from 'vitest';
 import { Desktop } from './desktop';
+import { reserve_address } from './ports';
 
 /**
  * A test with a desktop of its own and, if it asks for one, a stand-in for the service (see
@@ -16,8 +17,11 @@ export const journey = test.extend<{ desktop: Desktop; service: StandIn }>({
 
   // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's needs from this pattern.
   service: async ({}, use) => {
-    const service = await start_stand_in();
+    // Its port stays reserved after a journey closes it, so that no other service can answer there.
+    const { port, release } = await reserve_address();
+    const service = await start_stand_in({ port });
     await use(service);
     await service.close();
+    release();
   },
 });

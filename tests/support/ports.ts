@@ -13,6 +13,7 @@ const highest_port = 65_535;
 const attempts = 100;
 
 export interface Reservation {
+  port: number;
   /** `127.0.0.1:PORT`. */
   address: string;
   release(): void;
@@ -98,7 +99,7 @@ export async function reserve_address(): Promise<Reservation> {
     if (file === null) continue;
 
     const release = () => rmSync(file, { force: true });
-    if (await is_free(port)) return { address: `127.0.0.1:${port}`, release };
+    if (await is_free(port)) return { port, address: `127.0.0.1:${port}`, release };
     release();
   }
   throw new Error(`no free port between ${first} and ${last} after ${attempts} attempts`);
