@@ -111,9 +111,13 @@ export class Page {
     return this.send_keys(key_actions(chord.split('+')));
   }
 
-  /** Replaces the text of a field. */
+  /** Replaces the text of a field, once a click has given it the focus. */
   async fill(target: Target, text: string): Promise<void> {
-    await this.click(target);
+    // While the page is still being laid out, a click may land where the field was a moment ago.
+    await wait_until(`the focus in ${JSON.stringify(target)}`, async () => {
+      await this.click(target);
+      return this.has_focus(target);
+    });
     await this.press('Ctrl+a');
     await (text === '' ? this.press('Backspace') : this.type(text));
   }
@@ -141,6 +145,15 @@ export class Page {
       for (let frame = 0; frame < 3; frame++) await new Promise(requestAnimationFrame);
     });
     writeFileSync(screenshot_file(name), await this.driver.get<string>('screenshot'), 'base64');
+  }
+
+  private has_focus(target: Target): Promise<boolean> {
+    return this.on_element(target, (element) =>
+      this.driver.post<boolean>('execute/sync', {
+        script: 'return arguments[0].contains(document.activeElement)',
+        args: [element],
+      }),
+    );
   }
 
   /** Tries again while the element is missing, covered, or replaced by a new render. */
