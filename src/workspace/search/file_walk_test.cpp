@@ -17,7 +17,8 @@ class Walk : public WorkspaceTest {
   Names walk(const std::string& folder = "") const {
     Names files;
     FileWalk walk(folder.empty() ? root : in_root(folder));
-    while (auto file = walk.next()) files.push_back(std::move(*file));
+    while (auto batch = walk.next_batch()) files.insert(files.end(), batch->begin(), batch->end());
+    std::sort(files.begin(), files.end(), WalkOrder{});
     return files;
   }
 
@@ -44,10 +45,10 @@ class Walk : public WorkspaceTest {
 };
 
 TEST_F(Walk, GoesDepthFirstAndPassesOverHiddenEntriesLinksAndPipes) {
-  shell(R"(mkdir -p b/c .hidden; touch z a b/c/d b/e .env .hidden/f; mkfifo pipe
+  shell(R"(mkdir -p b/c .hidden; touch z a b/c/d b/e b.c .env .hidden/f; mkfifo pipe
            ln -s b folder_link; ln -s a file_link; ln -s .. b/loop)");
 
-  EXPECT_THAT(walk(), ElementsAre("a", "b/c/d", "b/e", "z"));
+  EXPECT_THAT(walk(), ElementsAre("a", "b/c/d", "b/e", "b.c", "z"));
   EXPECT_THAT(walk(".hidden"), ElementsAre("f"));
 }
 

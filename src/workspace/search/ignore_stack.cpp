@@ -1,6 +1,8 @@
 #include "workspace/search/ignore_stack.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 #include "platform/files.h"
 #include "workspace/search/git_excludes.h"
@@ -44,47 +46,78 @@ std::optional<bool> first_verdict(const std::vector<IgnoreRules>& files,
 
 }  // namespace
 
-IgnoreStack::IgnoreStack(const Path& root) {
+struct IgnoreStack::Level {
+  std::shared_ptr<const Level> above;
+  size_t depth = 0;
+  std::string name;
+  bool is_in_repository = false;
+  bool is_repository_top = false;
+  std::vector<IgnoreRules> plain_rules;
+  /// The strongest first.
+  std::vector<IgnoreRules> git_rules;
+};
+
+/// Looked up at the first repository, since that takes a run of git.
+struct IgnoreStack::GlobalExcludes {
+  const Path& file(const Path& dir) {
+    std::call_once(once_, [&] { file_ = global_excludes_file(dir); });
+    return file_;
+  }
+
+ private:
+  std::once_flag once_;
+  Path file_;
+};
+
+IgnoreStack::IgnoreStack(const Path& root) : global_excludes_(std::make_shared<GlobalExcludes>()) {
   if (!root.has_relative_path()) return;
   Path folder;
   for (const Path& name : root.parent_path()) {
     folder /= name;
-    enter(folder, entries_with_rules(folder));
+    *this = entered(folder, entries_with_rules(folder));
   }
 }
 
-void IgnoreStack::enter(const Path& folder, const std::vector<Entry>& entries) {
-  Level level{.name = folder.filename(), .is_repository_top = has_entry(entries, git_folder)};
-  level.is_in_repository =
-      level.is_repository_top || (!levels_.empty() && levels_.back().is_in_repository);
+IgnoreStack IgnoreStack::entered(const Path& folder, const std::vector<Entry>& entries) const {
+  auto level = std::make_shared<Level>(Level{
+      .above = top_,
+      .depth = top_ ? top_->depth + 1 : 0,
+      .name = folder.filename(),
+      .is_repository_top = has_entry(entries, git_folder),
+  });
+  level->is_in_repository = level->is_repository_top || (top_ && top_->is_in_repository);
 
-  if (has_entry(entries, plain_rules_file)) add_rules(level.plain_rules, folder / plain_rules_file);
-  if (level.is_in_repository && has_entry(entries, git_rules_file)) {
-    add_rules(level.git_rules, folder / git_rules_file);
+  if (has_entry(entries, plain_rules_file))
+    add_rules(level->plain_rules, folder / plain_rules_file);
+  if (level->is_in_repository && has_entry(entries, git_rules_file)) {
+    add_rules(level->git_rules, folder / git_rules_file);
   }
-  if (level.is_repository_top) {
-    if (!global_excludes_) global_excludes_ = global_excludes_file(folder);
-    add_rules(level.git_rules, repository_exclude_file(folder));
-    add_rules(level.git_rules, *global_excludes_);
+  if (level->is_repository_top) {
+    add_rules(level->git_rules, repository_exclude_file(folder));
+    add_rules(level->git_rules, global_excludes_->file(folder));
   }
-  levels_.push_back(std::move(level));
-}
 
-void IgnoreStack::leave() {
-  levels_.pop_back();
+  IgnoreStack stack;
+  stack.top_ = std::move(level);
+  stack.global_excludes_ = global_excludes_;
+  return stack;
 }
 
 bool IgnoreStack::ignores(std::string_view name, bool is_folder) const {
-  std::vector<std::string_view> names;
-  names.reserve(levels_.size() + 1);
-  for (const Level& level : levels_) names.emplace_back(level.name);
-  names.push_back(name);
+  const size_t depth = top_ ? top_->depth + 1 : 0;
+  std::vector<const Level*> levels(depth);
+  std::vector<std::string_view> names(depth + 1);
+  for (const Level* level = top_.get(); level; level = level->above.get()) {
+    levels[level->depth] = level;
+    names[level->depth] = level->name;
+  }
+  names.back() = name;
 
   std::optional<bool> git_verdict;
   bool is_past_repository = false;
-  for (size_t depth = levels_.size(); depth > 0; --depth) {
-    const Level& level = levels_[depth - 1];
-    const auto below = std::span(names).subspan(depth);
+  for (size_t index = depth; index > 0; --index) {
+    const Level& level = *levels[index - 1];
+    const auto below = std::span(names).subspan(index);
     if (const auto verdict = first_verdict(level.plain_rules, below, is_folder)) return *verdict;
 
     if (git_verdict || is_past_repository) continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +11,8 @@
 
 namespace zub {
 
-/// The ignore rules in force in one folder, kept up as a walk goes down and comes back.
+/// The ignore rules in force in one folder. A stack never changes: going down gives a new one that
+/// shares the levels above with every other folder there, so threads that walk apart share it too.
 ///
 /// A .ignore counts everywhere and outranks what git reads. Git's files count only inside their own
 /// repository, the deepest first.
@@ -20,26 +21,20 @@ class IgnoreStack {
   /// Begins with the rules of the folders above `root`, which is canonical and not yet entered.
   explicit IgnoreStack(const Path& root);
 
-  /// `folder` is the root at first, and after that a folder in the current one.
-  void enter(const Path& folder, const std::vector<platform::Entry>& entries);
-  void leave();
+  /// The rules in `folder`, which is the root at first, and after that a folder in the current one.
+  IgnoreStack entered(const Path& folder, const std::vector<platform::Entry>& entries) const;
 
   /// For an entry of the current folder.
   bool ignores(std::string_view name, bool is_folder) const;
 
  private:
-  struct Level {
-    std::string name;
-    bool is_in_repository = false;
-    bool is_repository_top = false;
-    std::vector<IgnoreRules> plain_rules;
-    /// The strongest first.
-    std::vector<IgnoreRules> git_rules;
-  };
+  struct Level;
+  struct GlobalExcludes;
 
-  std::vector<Level> levels_;
-  /// Looked up at the first repository, since that takes a run of git.
-  std::optional<Path> global_excludes_;
+  IgnoreStack() = default;
+
+  std::shared_ptr<const Level> top_;
+  std::shared_ptr<GlobalExcludes> global_excludes_;
 };
 
 }  // namespace zub

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/guarded.h"
 #include "base/tasks.h"
 #include "base/utf8.h"
 #include "platform/entries.h"
@@ -11,14 +12,6 @@
 namespace zub {
 namespace {
 
-/// Enough that threads seldom meet at the lock, few enough that they finish together.
-constexpr size_t files_per_batch = 16;
-
-struct Batch {
-  size_t place_in_walk;
-  std::vector<std::string> files;
-};
-
 void add_hits(std::vector<SearchHit>& hits, const Path& file, const Needle& needle,
               std::string& buffer) {
   for (auto& line : scan_file(file, needle, max_search_hits - hits.size(), buffer)) {
@@ -26,61 +19,54 @@ void add_hits(std::vector<SearchHit>& hits, const Path& file, const Needle& need
   }
 }
 
-/// Threads take turns to draw files from one walk. Batches are drawn in order and always finished,
-/// so once there are enough hits, the first ones of the whole walk are among them.
+/// Threads walk and read together. Every batch that is drawn is finished, and the walk stops short
+/// of the file that holds the last of the first hits found so far, so in the end the first hits of
+/// the whole walk are among those found.
 class FolderSearch {
  public:
   FolderSearch(const Path& root, const Path& canonical_root, const Needle& needle)
-      : root_(root), needle_(needle), progress_(Progress{FileWalk(canonical_root)}) {}
+      : root_(root), needle_(needle), walk_(canonical_root) {}
 
   void work() {
     std::string buffer;
-    while (const auto batch = draw_batch()) {
-      std::vector<SearchHit> hits;
-      for (const std::string& file : batch->files) add_hits(hits, root_ / file, needle_, buffer);
-      if (hits.empty()) continue;
-
-      auto progress = progress_.lock();
-      progress->hit_count += hits.size();
-      progress->hits_by_batch.emplace(batch->place_in_walk, std::move(hits));
+    while (const auto batch = walk_.next_batch()) {
+      for (const std::string& file : *batch) {
+        std::vector<SearchHit> hits;
+        add_hits(hits, root_ / file, needle_, buffer);
+        if (!hits.empty()) keep(file, std::move(hits));
+      }
     }
   }
 
   std::vector<SearchHit> first_hits() const {
     std::vector<SearchHit> all;
-    const auto progress = progress_.lock();
-    for (const auto& [place, hits] : progress->hits_by_batch) {
-      all.insert(all.end(), hits.begin(), hits.end());
-    }
+    const auto hits_by_file = hits_by_file_.lock();
+    for (const auto& [file, hits] : *hits_by_file) all.insert(all.end(), hits.begin(), hits.end());
     all.resize(std::min(all.size(), max_search_hits));
     return all;
   }
 
  private:
-  struct Progress {
-    FileWalk walk;
-    size_t batches_drawn = 0;
-    size_t hit_count = 0;
-    std::map<size_t, std::vector<SearchHit>> hits_by_batch;
-  };
+  using HitsByFile = std::map<std::string, std::vector<SearchHit>, WalkOrder>;
 
-  std::optional<Batch> draw_batch() {
-    auto progress = progress_.lock();
-    if (progress->hit_count >= max_search_hits) return std::nullopt;
+  void keep(const std::string& file, std::vector<SearchHit> hits) {
+    auto hits_by_file = hits_by_file_.lock();
+    hits_by_file->emplace(file, std::move(hits));
 
-    Batch batch{progress->batches_drawn++};
-    while (batch.files.size() < files_per_batch) {
-      auto file = progress->walk.next();
-      if (!file) break;
-      batch.files.push_back(std::move(*file));
+    size_t count = 0;
+    for (const auto& [earlier, its_hits] : *hits_by_file) {
+      count += its_hits.size();
+      if (count >= max_search_hits) {
+        walk_.stop_after(earlier);
+        break;
+      }
     }
-    if (batch.files.empty()) return std::nullopt;
-    return batch;
   }
 
   const Path& root_;
   const Needle& needle_;
-  Guarded<Progress> progress_;
+  FileWalk walk_;
+  Guarded<HitsByFile> hits_by_file_;
 };
 
 }  // namespace

@@ -46,15 +46,25 @@ TEST_F(Search, ReadsLargeFilesAcrossBlocksAndSkipsThoseThatAreNotText) {
 }
 
 TEST_F(Search, GivesTheFirst500HitsOfTheWalkWhicheverThreadFindsThem) {
+  // A folder's files come before its neighbours even where a name beside it ranks below '/'.
+  std::vector<std::string> folders;
+  for (int number = 0; number < 15; ++number) {
+    folders.push_back(fmt::format("d{:02}", number));
+    folders.push_back(fmt::format("d{:02}.x", number));
+  }
+  for (const std::string& folder : folders) {
+    for (int file = 0; file < 20; ++file)
+      dir.write(fmt::format("proj/{}/f{:02}", folder, file), "hit");
+  }
   // The first file is slow to read, so that later ones are done before it.
-  dir.write("proj/100", std::string(500'000, '\n') + "hit\nhit\nhit\n");
-  for (int name = 101; name < 500; ++name) dir.write(fmt::format("proj/{}", name), "hit\nhit\nhit");
+  dir.write("proj/d00/f00", std::string(500'000, '\n') + "hit");
 
   const auto hits = search(roots, root, "hit");
 
   ASSERT_THAT(hits, Gives(SizeIs(500)));
   for (size_t index = 0; index < hits->size(); ++index) {
-    EXPECT_EQ((*hits)[index].path, in_root(std::to_string(100 + index / 3)));
+    EXPECT_EQ((*hits)[index].path,
+              in_root(fmt::format("{}/f{:02}", folders[index / 20], index % 20)));
   }
 }
 
