@@ -11,9 +11,11 @@
 #include "app/quick_access.h"
 #include "app/windows.h"
 #include "base/log.h"
+#include "base/tasks.h"
 #include "chat/chat_state.h"
 #include "mcp/client.h"
 #include "media/media.h"
+#include "platform/credentials.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/opener.h"
@@ -81,6 +83,7 @@ Result<> setup_app(App& app) {
   platform::Window& main_window = windows.open(main_label, app.context.app_config.main_window,
                                                [&app] { end_work_of_lost_page(app.states); });
 
+  (void)start_thread([] { platform::connect_to_credentials(); });
   auto database = open_store(*data_dir);
   if (!database) return fail(database.error());
 

@@ -15,6 +15,9 @@ struct CredentialId {
   std::string username;
 };
 
+/// Opens the connection that the others use, so that the first of them need not wait for it.
+void connect_to_credentials();
+
 /// Nothing when there is no such credential. The bytes may not be valid UTF-8.
 Result<std::optional<std::string>> read_credential(const CredentialId& id);
 

@@ -72,6 +72,10 @@ Result<Found> find_items(const CredentialId& id) {
 
 }  // namespace
 
+void connect_to_credentials() {
+  (void)connect();
+}
+
 Result<std::optional<std::string>> read_credential(const CredentialId& id) {
   const auto found = find_items(id);
   if (!found) return fail(found.error());
