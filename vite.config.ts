@@ -27,10 +27,8 @@ export default defineConfig({
   build: {
     outDir: in_repository('dist'),
     emptyOutDir: true,
-    // The page is served from the executable, so one large script loads faster than many chunks.
     chunkSizeWarningLimit: 4096,
     modulePreload: false,
     reportCompressedSize: false,
-    rollupOptions: { output: { inlineDynamicImports: true } },
   },
 });

@@ -2,13 +2,19 @@ import { Link, Search, Terminal } from 'lucide-react';
 import { AgentStepList } from '@/agent/server/AgentStepList';
 import { type ChatMessage, zub_agent_name } from '@/chat/history/chat_message';
 import { Avatar } from '@/kit/Avatar';
+import { on_demand } from '@/kit/on_demand';
 import { use_translate } from '@/state/translate';
 import type { ToolStep } from '@/tools/model_tool';
 import { split_agent_log } from './agent_log';
-import { Markdown } from './Markdown';
 import { model_display_name } from './model_name';
 import { SourcesList } from './SourcesList';
 import { ThinkingIndicator } from './ThinkingIndicator';
+
+/** The answer as it came, until the reader of Markdown arrives. */
+const Markdown = on_demand(
+  () => import('./Markdown').then((part) => part.Markdown),
+  ({ text }) => <div className="prose-chat whitespace-pre-wrap break-words">{text}</div>,
+);
 
 function AuthorMark({ agent }: { agent?: string }) {
   if (agent !== zub_agent_name) return <Avatar name={agent || 'AI'} size={28} round />;

@@ -3,12 +3,15 @@ import { act, fireEvent, render, screen, waitFor } from '@testing-library/react'
 import user from '@testing-library/user-event';
 import { install_fake_host } from '@tests/support/fake_host';
 import { open_tabs, tab_paths } from '@tests/support/open_tabs';
-import { expect, test, vi } from 'vitest';
+import { beforeAll, expect, test, vi } from 'vitest';
+import { fetch_parts_ahead } from '@/kit/on_demand';
 import { SettingsStore } from '@/state/settings_store';
 import { is_dirty } from '@/state/tabs';
 import { active_tab, patch_tab, WorkspaceStore } from '@/state/workspace_store';
 import { EditorPanel } from './EditorPanel';
 import { language_for_path } from './languages';
+
+beforeAll(fetch_parts_ahead);
 
 const editor = () => EditorView.findFromDOM(document.body) as EditorView;
 const type = (insert: string) => act(() => editor().dispatch({ changes: { from: 0, insert } }));

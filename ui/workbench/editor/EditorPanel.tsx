@@ -1,14 +1,16 @@
 import { GitCompare, X } from 'lucide-react';
 import { cx } from '@/kit/cx';
 import { IconButton } from '@/kit/IconButton';
+import { on_demand } from '@/kit/on_demand';
 import { SettingsStore } from '@/state/settings_store';
 import { use_translate } from '@/state/translate';
 import { active_tab, patch_tab, WorkspaceStore } from '@/state/workspace_store';
-import { CodeEditor } from './CodeEditor';
 import { TabStrip } from './TabStrip';
 import { close_all_tabs } from './tab_actions';
 import { use_autosave } from './use_autosave';
 import { WelcomeScreen } from './WelcomeScreen';
+
+const CodeEditor = on_demand(() => import('./CodeEditor').then((part) => part.CodeEditor));
 
 export function EditorPanel() {
   const t = use_translate();

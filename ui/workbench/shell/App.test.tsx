@@ -4,7 +4,8 @@ import user from '@testing-library/user-event';
 import { type Answers, fails, install_fake_host } from '@tests/support/fake_host';
 import { open_tabs, tab_paths } from '@tests/support/open_tabs';
 import { Profiler } from 'react';
-import { beforeEach, expect, test, vi } from 'vitest';
+import { beforeAll, beforeEach, expect, test, vi } from 'vitest';
+import { fetch_parts_ahead } from '@/kit/on_demand';
 import { SettingsStore } from '@/state/settings_store';
 import { WorkspaceStore } from '@/state/workspace_store';
 import { mount_terminal } from '@/workbench/terminal/mount_terminal';
@@ -12,6 +13,8 @@ import { App } from './App';
 
 // A terminal needs real layout; the journeys drive the real one.
 vi.mock('@/workbench/terminal/mount_terminal', () => ({ mount_terminal: vi.fn(() => () => {}) }));
+
+beforeAll(fetch_parts_ahead);
 
 beforeEach(() => {
   vi.mocked(mount_terminal).mockClear();

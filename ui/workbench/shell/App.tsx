@@ -2,6 +2,7 @@ import { useEffect } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import { set_undo_listener, show_changed_file } from '@/agent/review/agent_changes';
 import { PatchReviewDialog } from '@/agent/review/PatchReviewDialog';
+import { fetch_parts_ahead } from '@/kit/on_demand';
 import { ToastView } from '@/kit/ToastView';
 import { use_window_event } from '@/kit/use_window_event';
 import { SettingsStore } from '@/state/settings_store';
@@ -38,6 +39,9 @@ export function App() {
   use_window_event('keydown', handle_global_key);
   useEffect(() => {
     start_workbench();
+    // Once the first frame is out, so that the parts it does without never delay it.
+    const frame = requestAnimationFrame(() => setTimeout(fetch_parts_ahead));
+    return () => cancelAnimationFrame(frame);
   }, []);
 
   return (

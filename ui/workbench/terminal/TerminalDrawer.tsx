@@ -2,9 +2,11 @@ import { ChevronDown, SquareTerminal } from 'lucide-react';
 import { base_name } from '@/base/paths';
 import { cx } from '@/kit/cx';
 import { IconButton } from '@/kit/IconButton';
+import { on_demand } from '@/kit/on_demand';
 import { use_translate } from '@/state/translate';
 import { toggle_terminal, WorkspaceStore } from '@/state/workspace_store';
-import { TerminalPanel } from './TerminalPanel';
+
+const TerminalPanel = on_demand(() => import('./TerminalPanel').then((part) => part.TerminalPanel));
 
 /** A sheet over the lower part of the chat. Closing only slides it away; the shell runs on. */
 export function TerminalDrawer() {
