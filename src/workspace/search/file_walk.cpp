@@ -38,7 +38,7 @@ std::optional<FileWalk::Piece> FileWalk::take_piece(State& state) {
 }
 
 std::optional<std::vector<std::string>> FileWalk::next_batch() {
-  /// What this thread found in the folder that it listed last.
+  // What this thread found in the folder that it listed last.
   std::optional<std::vector<Piece>> listed;
   while (true) {
     std::optional<Piece> piece;
