@@ -4,7 +4,6 @@
 
 #include "base/log.h"
 #include "platform/event_loop.h"
-#include "platform/linux/caret_rest.h"
 #include "platform/linux/edge_resize.h"
 #include "platform/linux/file_drop.h"
 #include "platform/linux/question_box.h"
@@ -100,7 +99,6 @@ Window::Window(WebEngine& engine, const WindowOptions& options, const WindowHand
   gtk_widget_grab_focus(GTK_WIDGET(view));
 
   if (!options.is_panel) resize_at_edges(window, GTK_WIDGET(view));
-  rest_caret_when_idle(GTK_WIDGET(view));
   report_file_drops(GTK_WIDGET(view), handlers.on_files_dropped);
   // A WebDriver can answer only the view's own box.
   if (!engine.native().options.allow_automation) ask_confirmations_natively(window, view);
