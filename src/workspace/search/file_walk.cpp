@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/entries.h"
+
 namespace zub {
 namespace {
 
