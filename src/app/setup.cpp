@@ -83,7 +83,8 @@ Result<> setup_app(App& app) {
   platform::Window& main_window = windows.open(main_label, app.context.app_config.main_window,
                                                [&app] { end_work_of_lost_page(app.states); });
 
-  // The page asks for the account first thing; opening the keyring's session then would hold the window.
+  // The page asks for the account first thing, and opening the keyring's session then would hold
+  // up the window.
   (void)start_thread([] { platform::connect_to_credentials(); });
   auto database = open_store(*data_dir);
   if (!database) return fail(database.error());
