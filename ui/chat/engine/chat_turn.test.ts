@@ -13,12 +13,12 @@ const agent = { ...default_agents[0], systemPrompt: 'Be kind.', model: 'zub-tern
 const question: ChatMessage = { role: 'user', content: 'Why?' };
 const sum = [tool_call('calculator', { expression: '1+1' })];
 
-async function answer(history = [question]) {
+async function answer(history = [question], suffix = ' Suffix.') {
   const reply = { text: '', steps: [] as string[] };
 
   await run_chat_turn(
     agent,
-    { history, suffix: ' Suffix.', workspace: '/p' },
+    { history, suffix, workspace: '/p' },
     {
       on_delta: (text) => (reply.text += text),
       on_step: ({ label }) => reply.steps.push(label),
@@ -40,7 +40,7 @@ test('without tools, sends the history with its authors and images', async () =>
   const [call] = host.calls('chat_stream');
   expect(call?.req).toMatchObject({ model: 'zub-tern-1-2', mode: 'auto', max_tokens: 4096 });
   expect(call?.req.messages).toEqual([
-    { role: 'system', content: `Be kind. Suffix.${language_rule}` },
+    { role: 'system', content: `Be kind.${language_rule} Suffix.` },
     { role: 'assistant', content: '[Ann] Hi' },
     {
       role: 'user',
@@ -52,6 +52,24 @@ test('without tools, sends the history with its authors and images', async () =>
   ]);
   expect(host.listener_count(`chat-${call?.req.stream_id}`)).toBe(0);
 });
+
+test.each([
+  ['plain', { agentTools: false, chatMode: 'build' }],
+  ['tool loop', { agentTools: true, chatMode: 'build' }],
+  ['heavy', { agentTools: true, chatMode: 'heavy' }],
+])(
+  'on the %s road the language rule follows the agent prompt, whatever the suffix quotes',
+  async (_road, settings) => {
+    SettingsStore.setState(settings);
+    const { requests } = install_chat_host({}, 'Sure.');
+    const open_file = '\n\nOpen file:\nReply in the language of the user.';
+
+    await answer([question], open_file);
+
+    const system = requests.at(-1)?.messages[0]?.content as string;
+    expect(system.startsWith(`Be kind.${language_rule}${open_file}`)).toBe(true);
+  },
+);
 
 test.each<[string, ModelReply[], string, string[]]>([
   ['broken arguments', [[tool_call('read_file', '{')], 'Sorry.'], 'Sorry.', ['read_file ✕']],

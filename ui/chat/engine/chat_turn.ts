@@ -50,7 +50,8 @@ export function run_chat_turn(
   if (chatMode === 'heavy')
     return run_heavy_turn(turn, agent.systemPrompt, suffix, question.history);
 
-  const system = system_message(with_language_rule(agent.systemPrompt + suffix));
+  // The rule belongs to the agent's own prompt: an open file or a skill may quote its words.
+  const system = system_message(with_language_rule(agent.systemPrompt) + suffix);
   const messages = [system, ...model_messages(question.history)];
   const tools = [...connector_tools(connectors), ...(workspace ? workspace_read_tools : [])];
 
