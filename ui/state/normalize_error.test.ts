@@ -17,6 +17,19 @@ test.each([
   [{}, 'Что-то пошло не так'],
 ])('explains %s', (error, words) => expect(normalize_error(error)).toContain(words));
 
+const throws = () => {
+  throw new Error('no text');
+};
+
+test.each([
+  ['without a prototype', Object.create(null)],
+  ['whose text form throws', { toString: throws }],
+  ['whose message has no prototype', { message: Object.create(null) }],
+  ['whose message cannot be read', Object.defineProperty({}, 'message', { get: throws })],
+])('still explains an object %s', (_name, error) => {
+  expect(normalize_error(error)).toBe('Что-то пошло не так. Попробуйте ещё раз.');
+});
+
 test('masks a key before cutting a long message, so no part of it shows', () => {
   const filler = 'я'.repeat(392);
 
