@@ -30,16 +30,27 @@ test('offers tools under names that a model may use, and finds them again', asyn
   await connect_mcp_server(server);
 
   const name = 'mcp__files__read_a_file'.padEnd(64, 'x');
-  expect(conns().files).toMatchObject({ state: 'connected', server: 'fs 1.0' });
+  expect(conns().get('files')).toMatchObject({ state: 'connected', server: 'fs 1.0' });
   expect(mcp_model_tools()).toMatchObject([{ function: { name, parameters: { type: 'object' } } }]);
   expect(find_mcp_tool(name, conns())).toEqual({ server_id: 'files', tool_name: long_name });
+});
+
+test('offers the servers in the order they were added, a character of a name for a character', async () => {
+  install_fake_host({
+    mcp_connect: () => ({}),
+    mcp_list_tools: () => [{ name: 'wave 👋' }],
+  });
+  for (const id of ['2', '1', 'b', '0']) await connect_mcp_server({ ...server, id });
+
+  const names = mcp_model_tools().map((tool) => tool.function.name);
+  expect(names).toEqual(['2', '1', 'b', '0'].map((id) => `mcp__${id}__wave__`));
 });
 
 test('keeps the text of a failure', async () => {
   install_server().answer({ mcp_list_tools: fails('no response') });
   await connect_mcp_server(server);
 
-  expect(conns().files).toEqual({ state: 'error', tools: [], error: 'no response' });
+  expect(conns().get('files')).toEqual({ state: 'error', tools: [], error: 'no response' });
 });
 
 test('stops a server that was removed while it was starting', async () => {
@@ -47,6 +58,6 @@ test('stops a server that was removed while it was starting', async () => {
   host.answer({ mcp_connect: () => disconnect_mcp_server(server.id) });
   await connect_mcp_server(server);
 
-  expect(conns()).toEqual({});
+  expect(conns()).toEqual(new Map());
   expect(host.calls('mcp_disconnect')).toHaveLength(2);
 });

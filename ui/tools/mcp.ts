@@ -22,18 +22,21 @@ export interface McpConnection {
   error?: string;
 }
 
-/** By the id of the server's entry in the settings. */
-export type McpConnections = Record<string, McpConnection>;
+/**
+ * By the id of the server's entry in the settings, in the order the servers were added. A map,
+ * since an object would put the ids that read as numbers first.
+ */
+export type McpConnections = ReadonlyMap<string, McpConnection>;
 
 type Server = Pick<McpServerEntry, 'id' | 'command' | 'args'>;
 
 const max_name_length = 64;
 const max_description_length = 1000;
 
-export const McpConnectionStore = create<{ conns: McpConnections }>()(() => ({ conns: {} }));
+export const McpConnectionStore = create<{ conns: McpConnections }>()(() => ({ conns: new Map() }));
 
 function set_connection(id: string, connection: McpConnection) {
-  McpConnectionStore.setState(({ conns }) => ({ conns: { ...conns, [id]: connection } }));
+  McpConnectionStore.setState(({ conns }) => ({ conns: new Map(conns).set(id, connection) }));
 }
 
 function read_tools(listed: unknown): McpTool[] {
@@ -66,7 +69,7 @@ export async function connect_mcp_server(server: Server): Promise<void> {
   set_connection(server.id, attempt);
 
   const outcome = await open_connection(server);
-  const current = McpConnectionStore.getState().conns[server.id];
+  const current = McpConnectionStore.getState().conns.get(server.id);
 
   // A server that the user removed while it was starting must not come back.
   if (!current) await disconnect_mcp_server(server.id);
@@ -76,7 +79,8 @@ export async function connect_mcp_server(server: Server): Promise<void> {
 export async function disconnect_mcp_server(id: string): Promise<void> {
   await host_invoke('mcp_disconnect', { id }).catch(ignore_failure);
 
-  const { [id]: _removed, ...conns } = McpConnectionStore.getState().conns;
+  const conns = new Map(McpConnectionStore.getState().conns);
+  conns.delete(id);
   McpConnectionStore.setState({ conns });
 }
 
@@ -84,13 +88,13 @@ export function run_mcp_tool(id: string, name: string, args?: unknown): Promise<
   return host_invoke('mcp_call_tool', { id, name, arguments: args ?? {} });
 }
 
-/** The name under which the model knows a server's tool. */
+/** The name under which the model knows a server's tool. One "_" stands for each character. */
 function mcp_tool_name(server_id: string, tool_name: string): string {
-  return `mcp__${server_id}__${tool_name}`.replace(/[^\w-]/g, '_').slice(0, max_name_length);
+  return `mcp__${server_id}__${tool_name}`.replace(/[^\w-]/gu, '_').slice(0, max_name_length);
 }
 
 function all_tools(conns: McpConnections): { id: string; tool: McpTool }[] {
-  return Object.entries(conns).flatMap(([id, { tools }]) => tools.map((tool) => ({ id, tool })));
+  return [...conns].flatMap(([id, { tools }]) => tools.map((tool) => ({ id, tool })));
 }
 
 export function find_mcp_tool(name: string, conns: McpConnections) {

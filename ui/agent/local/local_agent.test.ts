@@ -51,7 +51,7 @@ test.each<[Partial<Settings>, string[]]>([
   const { host, tool_results } = install_chat_host(files, calls, 'done');
   host.answer({ agent_run: () => ({ code: 2, out: 'failed' }), mcp_call_tool: () => 'pong' });
   const tools = [{ name: 'ping', description: '', inputSchema: {} }];
-  McpConnectionStore.setState({ conns: { s: { state: 'connected', tools } } });
+  McpConnectionStore.setState({ conns: new Map([['s', { state: 'connected', tools }]]) });
   SettingsStore.setState(settings);
 
   vi.spyOn(window, 'confirm').mockReturnValue(false);

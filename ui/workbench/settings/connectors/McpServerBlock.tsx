@@ -51,7 +51,7 @@ function ToolTest({ output, onRun }: { output: string | null; onRun(): void }) {
 }
 
 export function McpServerBlock({ server }: { server: McpServerEntry }) {
-  const connection = McpConnectionStore((store) => store.conns[server.id]);
+  const connection = McpConnectionStore((store) => store.conns.get(server.id));
   const test = use_request<string>();
 
   const state = connection?.state ?? 'off';
