@@ -1,17 +1,10 @@
 import { useEffect, useState } from 'react';
 import type { ReplyTimes } from '@/chat/history/chat_message';
-import { type Translate, use_translate } from '@/state/translate';
-import { type ThinkingPhase, thinking_phase } from './thinking_phase';
+import { use_translate } from '@/state/translate';
+import { phase_text, thinking_phase } from './thinking_phase';
 
 const tick_ms = 250;
 const dot_delays_ms = [0, 150, 300];
-
-function phase_text({ phase, seconds }: ThinkingPhase, t: Translate): string {
-  if (phase === 'boot') return t('bootingMachine');
-  if (seconds === 0) return `${t('thinking')}…`;
-
-  return t(phase === 'think' ? 'thinkingFor' : 'thoughtFor').replace('{n}', String(seconds));
-}
 
 export function ThinkingIndicator({ times }: { times: ReplyTimes }) {
   const t = use_translate();

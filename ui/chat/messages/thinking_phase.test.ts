@@ -1,5 +1,7 @@
 import { expect, test } from 'vitest';
-import { thinking_phase } from './thinking_phase';
+import { SettingsStore } from '@/state/settings_store';
+import { translate } from '@/state/translate';
+import { phase_text, type ThinkingPhase, thinking_phase } from './thinking_phase';
 
 test.each([
   [{}, 'boot', 0],
@@ -10,4 +12,14 @@ test.each([
   [{ endedAt: 5000 }, 'none', 0],
 ])('at the tenth second, %j is %s', (times, phase, seconds) => {
   expect(thinking_phase(times, 10_000)).toEqual({ phase, seconds });
+});
+
+test.each<[ThinkingPhase, string]>([
+  [{ phase: 'boot', seconds: 0 }, 'Starting the machine…'],
+  [{ phase: 'think', seconds: 0 }, 'Думаю…'],
+  [{ phase: 'think', seconds: 2 }, 'Thinking for 2s'],
+  [{ phase: 'thought', seconds: 3 }, 'Thought for 3s'],
+])('in English, %j reads %s', (phase, text) => {
+  SettingsStore.setState({ language: 'en' });
+  expect(phase_text(phase, translate)).toBe(text);
 });
