@@ -9,6 +9,7 @@ import {
   start_in_project,
 } from '@tests/support/chat_page';
 import { journey } from '@tests/support/journey';
+import { show_section } from '@tests/support/settings_page';
 import { text_of, tool_results } from '@tools/stand-in/completions';
 import { call_tool, hold } from '@tools/stand-in/steps';
 import { expect } from 'vitest';
@@ -127,6 +128,12 @@ journey('the server agent shows its steps and a screenshot', async ({ desktop, s
   const { page } = await start_in_project(desktop, service, files);
   const picture_width = () =>
     page.evaluate(() => document.querySelector<HTMLImageElement>('[data-step] img')?.naturalWidth);
+  const thumbnail_widths = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll('[data-step] img')].map(
+        (picture) => picture.getBoundingClientRect().width,
+      ),
+    );
 
   await page.click('#agent-toggle');
   await ask(page, 'Открой сайт');
@@ -134,6 +141,7 @@ journey('the server agent shows its steps and a screenshot', async ({ desktop, s
   await page.click({ text: 'Вывод', within: last_reply });
   expect(await page.text('[data-step] pre')).toContain('stand-in');
   await expect.poll(picture_width).toBeGreaterThan(0);
+  expect(await thumbnail_widths()).toEqual([224]);
   await page.screenshot('server agent');
 
   await page.click({ text: 'Открыть снимок' });
@@ -143,8 +151,14 @@ journey('the server agent shows its steps and a screenshot', async ({ desktop, s
   await expect.poll(() => page.has('[role=dialog]')).toBe(false);
 
   await run_palette_command(page, toggle_theme);
+  await show_section(page, 'appearance');
+  await page.click('[aria-label="Размер шрифта"]');
+  await page.press('End');
+  await page.click('#settings-back');
   await ask(page, 'Ещё раз');
   await expect.poll(() => service.agent.requests[1]?.chatId).toBe('stand-in-chat');
   await finished_reply(page);
+  // The largest interface font leaves the pictures as they were.
+  await expect.poll(thumbnail_widths).toEqual([224, 224]);
   await page.screenshot('server agent light');
 });

@@ -4,6 +4,9 @@ import { use_translate } from '@/state/translate';
 import type { AgentImage } from './agent_steps';
 import { fetch_agent_image, is_data_url } from './screenshots';
 
+// In pixels, not in the interface's size: a larger font makes no picture larger.
+const thumbnail_width = 'w-[224px]';
+
 interface Props {
   img: AgentImage;
   onOpen(data_url: string): void;
@@ -24,7 +27,7 @@ export function AgentShot({ img, onOpen }: Props) {
   if (!data_url) {
     return (
       <div
-        className="aspect-video w-56 animate-pulse rounded-lg bg-hover"
+        className={`${thumbnail_width} aspect-video animate-pulse rounded-lg bg-hover`}
         style={{ aspectRatio }}
       />
     );
@@ -37,7 +40,12 @@ export function AgentShot({ img, onOpen }: Props) {
       onClick={() => onOpen(data_url)}
       className="cursor-zoom-in overflow-hidden rounded-lg border border-line2 transition hover:border-fg/40"
     >
-      <img src={data_url} alt={t('agentShot')} className="w-56" style={{ aspectRatio }} />
+      <img
+        src={data_url}
+        alt={t('agentShot')}
+        className={thumbnail_width}
+        style={{ aspectRatio }}
+      />
     </button>
   );
 }

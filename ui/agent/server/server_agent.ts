@@ -27,14 +27,21 @@ export function last_agent_chat_id(records: ChatRecord[]): string | undefined {
   return records.map((record) => record.agentChatId).findLast(is_chat_id);
 }
 
+export interface ServerAgentOptions {
+  /** The service's conversation to go on with. */
+  chat_id?: string | undefined;
+  /** Plays the scripted run, or does not, whatever the local storage says. */
+  mock?: boolean;
+}
+
 /** Settles when the run has ended or was stopped. Fails with the host's error text. */
 export async function stream_server_agent(
   messages: ModelMessage[],
   on_event: (event: unknown) => void,
   signal: AbortSignal,
-  chat_id?: string,
+  { chat_id, mock = agent_mock_enabled() }: ServerAgentOptions = {},
 ): Promise<void> {
-  if (agent_mock_enabled()) {
+  if (mock) {
     return run_mock_agent_stream(on_event, signal, server_agent_model, chat_id);
   }
 

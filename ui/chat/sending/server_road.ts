@@ -41,7 +41,7 @@ export async function take_server_road({ history, thread, signal }: Send): Promi
     draft.update({ content: text, agentSteps: steps, model, ...times });
   }
 
-  const run = () => stream_server_agent(agent_messages(history), on_event, signal, chat_id);
+  const run = () => stream_server_agent(agent_messages(history), on_event, signal, { chat_id });
   const failure = await abortable(signal, run).then(() => undefined, report_failure);
   const note = signal.aborted ? translate('agentStopped') : (failure ?? state.error);
 
