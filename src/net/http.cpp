@@ -38,14 +38,17 @@ HttpResult<HttpResponse> send_once(const HttpRequest& request, const Url& url,
     const auto advanced = advance(**transfer, options, started);
     if (!advanced) return tl::unexpected(advanced.error());
   }
-  return HttpResponse(std::move(*transfer), options, started);
+  return HttpResponse(std::move(*transfer), request.url, options, started);
 }
 
 }  // namespace
 
-HttpResponse::HttpResponse(std::unique_ptr<Transfer> transfer, HttpOptions options,
+HttpResponse::HttpResponse(std::unique_ptr<Transfer> transfer, std::string url, HttpOptions options,
                            Clock::time_point started)
-    : transfer_(std::move(transfer)), options_(std::move(options)), started_(started) {}
+    : transfer_(std::move(transfer)),
+      url_(std::move(url)),
+      options_(std::move(options)),
+      started_(started) {}
 
 HttpResponse::HttpResponse(HttpResponse&&) noexcept = default;
 HttpResponse& HttpResponse::operator=(HttpResponse&&) noexcept = default;

@@ -16,7 +16,8 @@ inline constexpr size_t max_json_body_bytes = 64 * 1024 * 1024;
 /// A response whose head has arrived. Destroying it closes the connection. For one thread.
 class HttpResponse {
  public:
-  HttpResponse(std::unique_ptr<Transfer> transfer, HttpOptions options, Clock::time_point started);
+  HttpResponse(std::unique_ptr<Transfer> transfer, std::string url, HttpOptions options,
+               Clock::time_point started);
   HttpResponse(HttpResponse&&) noexcept;
   HttpResponse& operator=(HttpResponse&&) noexcept;
   ~HttpResponse();
@@ -24,6 +25,9 @@ class HttpResponse {
   int status() const;
   bool is_success() const;
   const Headers& headers() const;
+
+  /// The address that answered: the request's own, or where its redirects led.
+  const std::string& url() const { return url_; }
 
   /// The next bytes of the body: empty when none came within `http_wait_slice`, nothing at its end.
   HttpResult<std::optional<std::string>> read_piece();
@@ -36,6 +40,7 @@ class HttpResponse {
 
  private:
   std::unique_ptr<Transfer> transfer_;
+  std::string url_;
   HttpOptions options_;
   Clock::time_point started_;
 };

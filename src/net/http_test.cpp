@@ -137,6 +137,18 @@ TEST(Http, KeepsSecretsWithinTheirOriginOnARedirect) {
   EXPECT_EQ(other.requests().size(), 1);
 }
 
+TEST(Http, TellsWhereTheRedirectsLed) {
+  HttpServer home;
+  HttpServer other;
+  home.on("GET /first", redirect_to(307, "second"));
+  home.on("GET /second", redirect_to(302, other.url("/third")));
+  other.on("GET /third", reply(204));
+
+  EXPECT_EQ(send_request({.url = home.url("/first")}, {}).value().url(), other.url("/third"));
+  EXPECT_EQ(send_request({.url = home.url("/first")}, {.follow_redirects = false}).value().url(),
+            home.url("/first"));
+}
+
 TEST(Http, FollowsNoRedirectForEverOrOutOfTheWeb) {
   HttpServer server;
   server.on("GET /loop", redirect_to(302, "/loop"));

@@ -174,6 +174,12 @@ Result<Url> resolve_url(const Url& base, std::string_view reference) {
   return parse(reference, &base);
 }
 
+bool is_same_origin(std::string_view address, std::string_view other) {
+  const auto url = parse_url(address);
+  const auto other_url = parse_url(other);
+  return url && other_url && url->origin() == other_url->origin();
+}
+
 std::string_view without_final_slashes(std::string_view address) {
   while (remove_suffix(address, "/")) continue;
   return address;

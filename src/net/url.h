@@ -40,6 +40,9 @@ Result<Url> parse_url(std::string_view text);
 /// Reads `reference` as a browser reads a link on the page at `base`.
 Result<Url> resolve_url(const Url& base, std::string_view reference);
 
+/// False when either is no http(s) address.
+bool is_same_origin(std::string_view address, std::string_view other);
+
 std::string_view without_final_slashes(std::string_view address);
 
 /// Puts `path`, which begins with a slash, under an address that the user has typed.

@@ -142,6 +142,22 @@ TEST(Url, SaysWhatIsWrong) {
   for (const auto& [text, error] : cases) EXPECT_THAT(parse_url(text), FailsWith(error)) << text;
 }
 
+TEST(Url, TellsAddressesOfOneOriginAfterNormalising) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"HTTPS://Zub.Example:443/a", "https://zub.example/b?c#d", true},
+      {"http://[0:0::1]:80", "http://[::1]/x", true},
+      {"https://user:pass@zub.example", "https://zub.example", true},
+      {"http://zub.example", "https://zub.example", false},
+      {"https://zub.example", "https://zub.example:8443", false},
+      {"https://zub.example", "https://api.zub.example", false},
+      {"http://127.0.0.1", "http://localhost", false},
+      {"zub.example", "zub.example", false},
+  };
+  for (const auto& [address, other, is_same] : cases) {
+    EXPECT_EQ(is_same_origin(address, other), is_same) << address << " " << other;
+  }
+}
+
 TEST(Url, CarriesAnyTextThroughItsQuery) {
   Url url = parse_url("https://a.example/?first&q+2=1").value();
   url.add_query_pair("q", "a b+c&d=я~");
