@@ -10,9 +10,12 @@
 namespace zub {
 namespace {
 
+/// Desktop sessions seldom export `HOSTNAME`, and each computer's key needs a name of its own.
 std::string host_name_or_default() {
-  const auto name = platform::environment_variable("HOSTNAME");
-  return name && is_valid_utf8(*name) ? *name : "computer";
+  for (const auto& name : {platform::environment_variable("HOSTNAME"), platform::host_name()}) {
+    if (name && is_valid_utf8(*name)) return *name;
+  }
+  return "computer";
 }
 
 std::optional<int64_t> oldest_key_named(const SiteSession& session, const std::string& name) {

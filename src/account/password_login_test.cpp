@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/environment.h"
 #include "support/service_test.h"
 
 namespace zub {
@@ -20,7 +21,7 @@ constexpr const char* deletion = "DELETE /api/account/keys";
 class PasswordLogin : public ServiceTest {
  protected:
   PasswordLogin() {
-    unsetenv("HOSTNAME");
+    setenv("HOSTNAME", "desk", 1);
     server.on(
         login,
         reply(200, "", {{"Set-Cookie", "theme=dark"}, {"Set-Cookie", "zub_session=s; Secure"}}));
@@ -49,9 +50,23 @@ TEST_F(PasswordLogin, CreatesAKeyForThisComputerAndEndsTheSession) {
   ASSERT_THAT(server.routes(), ElementsAre(login, creation, logout, key_check));
   const auto requests = server.requests();
   EXPECT_EQ(requests[0].body, R"({"email":"me@zub.test","password":" pass "})");
-  EXPECT_EQ(requests[1].json()["name"], "Zub Zido (computer)");
+  EXPECT_EQ(requests[1].json()["name"], "Zub Zido (desk)");
   EXPECT_EQ(requests[1].header("cookie"), "zub_session=s");
   EXPECT_EQ(requests[2].header("cookie"), "zub_session=s");
+}
+
+TEST_F(PasswordLogin, NamesTheKeyAfterThisComputerWhereTheSessionDoesNot) {
+  setenv("HOSTNAME", "", 1);
+  EXPECT_THAT(log_in(), Succeeds());
+  unsetenv("HOSTNAME");
+  EXPECT_THAT(log_in(), Succeeds());
+
+  std::vector<std::string> names;
+  for (const auto& request : server.requests()) {
+    if (request.route() == creation) names.push_back(request.json()["name"]);
+  }
+  EXPECT_THAT(names, ElementsAre("Zub Zido ()",
+                                 fmt::format("Zub Zido ({})", platform::host_name().value())));
 }
 
 TEST_F(PasswordLogin, SaysWhichStepFailedAndLeavesNoKey) {
@@ -77,9 +92,9 @@ TEST_F(PasswordLogin, MakesRoomByDeletingOnlyThisComputersOldestKey) {
   server.on(listing, reply(200, R"json({"keys":[
       7,
       {"id":1, "name":"Zub Zido (laptop)"},
-      {"id":2, "name":"Zub Zido (computer)", "revoked_at":"yesterday"},
-      {"id":9, "name":"Zub Zido (computer)"},
-      {"id":4, "name":"Zub Zido (computer)", "revoked_at":null}]})json"));
+      {"id":2, "name":"Zub Zido (desk)", "revoked_at":"yesterday"},
+      {"id":9, "name":"Zub Zido (desk)"},
+      {"id":4, "name":"Zub Zido (desk)", "revoked_at":null}]})json"));
 
   EXPECT_THAT(log_in(), Succeeds());
   EXPECT_THAT(deleted(), ElementsAre("id=4"));

@@ -1,5 +1,6 @@
 #include "platform/environment.h"
 
+#include <array>
 #include <cstdlib>
 
 #include <glib.h>
@@ -24,6 +25,13 @@ std::optional<std::string> environment_variable(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::nullopt;
   return value;
+}
+
+std::optional<std::string> host_name() {
+  // A name cut short need not end in a zero, so one is kept in reserve.
+  std::array<char, 256> name{};
+  if (gethostname(name.data(), name.size() - 1) != 0 || name.front() == '\0') return std::nullopt;
+  return std::string(name.data());
 }
 
 Result<Path> user_data_dir() {
