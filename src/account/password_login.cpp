@@ -18,9 +18,12 @@ std::string host_name_or_default() {
   return "computer";
 }
 
+/// The listing counts whatever its status: a site at its limit may answer with an error and still
+/// list the keys.
 std::optional<int64_t> oldest_key_named(const SiteSession& session, const std::string& name) {
+  const auto listed = session.list_keys();
   std::optional<int64_t> oldest;
-  for (const Json& key : session.find_valid_keys("name", name)) {
+  for (const Json& key : find_valid_keys(listed ? listed->body : Json(), "name", name)) {
     const auto id = integer_member(key, "id");
     if (id && (!oldest || *id < *oldest)) oldest = id;
   }
@@ -43,7 +46,10 @@ Result<SiteAnswer> create_ide_key(const SiteSession& session) {
 std::optional<int64_t> key_id_for_prefix(const SiteSession& session, std::string_view prefix) {
   if (prefix.empty()) return std::nullopt;
 
-  const auto keys = session.find_valid_keys("prefix", prefix);
+  const auto listed = session.list_keys();
+  if (!listed || !listed->is_success()) return std::nullopt;
+
+  const auto keys = find_valid_keys(listed->body, "prefix", prefix);
   return keys.empty() ? std::nullopt : integer_member(keys.front(), "id");
 }
 

@@ -88,17 +88,20 @@ TEST_F(PasswordLogin, SaysWhichStepFailedAndLeavesNoKey) {
 }
 
 TEST_F(PasswordLogin, MakesRoomByDeletingOnlyThisComputersOldestKey) {
-  server.on(creation, in_turn({reply(403), reply(200, R"({"key":"zub_second"})")}));
-  server.on(listing, reply(200, R"json({"keys":[
-      7,
-      {"id":1, "name":"Zub Zido (laptop)"},
-      {"id":2, "name":"Zub Zido (desk)", "revoked_at":"yesterday"},
-      {"id":9, "name":"Zub Zido (desk)"},
-      {"id":4, "name":"Zub Zido (desk)", "revoked_at":null}]})json"));
+  // A site at its limit may list the keys under an error status as well.
+  for (const int status : {200, 403}) {
+    server.on(creation, in_turn({reply(403), reply(200, R"({"key":"zub_second"})")}));
+    server.on(listing, reply(status, R"json({"keys":[
+        7,
+        {"id":1, "name":"Zub Zido (laptop)"},
+        {"id":2, "name":"Zub Zido (desk)", "revoked_at":"yesterday"},
+        {"id":9, "name":"Zub Zido (desk)"},
+        {"id":4, "name":"Zub Zido (desk)", "revoked_at":null}]})json"));
 
-  EXPECT_THAT(log_in(), Succeeds());
-  EXPECT_THAT(deleted(), ElementsAre("id=4"));
-  EXPECT_EQ(read_account_key(store), "zub_second");
+    EXPECT_THAT(log_in(), Succeeds()) << status;
+    EXPECT_EQ(read_account_key(store), "zub_second");
+  }
+  EXPECT_THAT(deleted(), ElementsAre("id=4", "id=4"));
 }
 
 TEST_F(PasswordLogin, RevokesAKeyThatItCannotStore) {

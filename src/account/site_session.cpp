@@ -48,13 +48,14 @@ Result<SiteAnswer> SiteSession::create_key(const std::string& name) const {
   return ask_site(with_json(request("POST", keys_path), {{"name", name}}), request_limit_);
 }
 
-std::vector<Json> SiteSession::find_valid_keys(std::string_view name,
-                                               std::string_view value) const {
-  const auto answer = ask_site(request("GET", keys_path), request_limit_);
-  if (!answer || !answer->is_success()) return {};
+Result<SiteAnswer> SiteSession::list_keys() const {
+  return ask_site(request("GET", keys_path), request_limit_);
+}
 
+std::vector<Json> find_valid_keys(const Json& listing, std::string_view name,
+                                  std::string_view value) {
   std::vector<Json> found;
-  for (const Json& key : array_member(answer->body, "keys")) {
+  for (const Json& key : array_member(listing, "keys")) {
     if (member(key, "revoked_at").is_null() && text_member(key, name) == value) {
       found.push_back(key);
     }

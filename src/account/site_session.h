@@ -17,8 +17,7 @@ class SiteSession {
 
   Result<SiteAnswer> create_key(const std::string& name) const;
 
-  /// The keys that are not revoked and whose member `name` is `value`. None after any failure.
-  std::vector<Json> find_valid_keys(std::string_view name, std::string_view value) const;
+  Result<SiteAnswer> list_keys() const;
 
   /// Whether the site confirmed it.
   bool delete_key(int64_t id) const;
@@ -34,5 +33,9 @@ class SiteSession {
   std::string cookie_;
   Duration request_limit_;
 };
+
+/// The keys of a listing that are not revoked and whose member `name` is `value`.
+std::vector<Json> find_valid_keys(const Json& listing, std::string_view name,
+                                  std::string_view value);
 
 }  // namespace zub
