@@ -74,5 +74,22 @@ TEST_F(AccountTest, SignsOutWhateverTheSiteSaysButWarnsOfAKeyLeftValid) {
   EXPECT_EQ(server.requests().size(), std::size(cases));
 }
 
+TEST_F(AccountTest, AcceptsNoKeyOnTheWordOfAnotherOrigin) {
+  HttpServer portal;
+  portal.on("GET /sign-in", reply(200, "<html>"));
+  server.on(key_check, reply(302, "", {{"Location", portal.url("/sign-in")}}));
+
+  EXPECT_THAT(account_login_key(store, account, server.url(), key),
+              FailsWith(HasSubstr("перенаправил запрос на другой адрес")));
+  EXPECT_EQ(read_account_key(store), std::nullopt);
+  EXPECT_EQ(portal.requests().at(0).header("authorization"), "");
+
+  // Within its origin the key goes along, and so is checked.
+  server.on(key_check, reply(307, "", {{"Location", "/api/v1/me/entitlements/"}}));
+  server.on("GET /api/v1/me/entitlements/", reply(204));
+  EXPECT_THAT(account_login_key(store, account, server.url(), key), Succeeds());
+  EXPECT_EQ(server.requests().back().header("authorization"), authorization);
+}
+
 }  // namespace
 }  // namespace zub

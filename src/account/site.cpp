@@ -35,6 +35,13 @@ Result<> verify_account_key(std::string_view base_url, std::string_view key,
   const auto response = send_request(request, {.total_limit = limits.request});
   if (!response) return fail(network_error_text(response.error()));
 
+  // The key is not sent to another origin, so whatever answers there has not seen it: a sign-in
+  // portal in front of the service would otherwise accept any key.
+  if (!is_same_origin(response->url(), request.url)) {
+    return fail(
+        "аккаунт Zub: не удалось проверить ключ — сервер перенаправил запрос на другой адрес");
+  }
+
   if (response->is_success()) return {};
   if (response->status() == http_status::unauthorized) {
     return fail("аккаунт Zub: ключ отклонён (401), войдите заново");
