@@ -10,9 +10,9 @@ namespace zub {
 namespace {
 
 /// Gives the reason when the site did not revoke the key.
-Result<> revoke_key(const AccountState& account, const std::string& key) {
-  const HttpRequest request{"POST", service_url(account, "/api/ide-auth/revoke"), {bearer(key)}};
-  const auto response = send_request(request, {.total_limit = account.limits.request});
+Result<> revoke_key(const std::string& url, const std::string& key, Duration limit) {
+  const HttpRequest request{"POST", url, {bearer(key)}};
+  const auto response = send_request(request, {.total_limit = limit});
   if (!response) return fail("сервер Zub недоступен");
 
   const bool is_invalid_already = response->status() == http_status::unauthorized;
@@ -28,7 +28,7 @@ void to_json(OrderedJson& json, const AccountInfo& info) {
 
 AccountInfo account_info(SecretStore& store, const AccountState& account) {
   AccountInfo info{.baseUrl = read_base_url(account.dir)};
-  const auto key = read_account_key(store);
+  const auto key = account_key_for(store, account.dir, info.baseUrl);
   if (!key) return info;
 
   const auto recorded = read_key_prefix(account.dir);
@@ -37,13 +37,14 @@ AccountInfo account_info(SecretStore& store, const AccountState& account) {
   return info;
 }
 
-Result<std::string> account_set_base(const AccountState& account, std::string_view base_url) {
-  return set_base_url(account.dir, base_url);
+Result<std::string> account_set_base(SecretStore& store, const AccountState& account,
+                                     std::string_view base_url) {
+  return change_base_url(store, account.dir, base_url);
 }
 
 Result<> account_login_key(SecretStore& store, const AccountState& account,
                            std::string_view base_url, std::string_view key) {
-  const auto base = set_base_url(account.dir, base_url);
+  const auto base = change_base_url(store, account.dir, base_url);
   if (!base) return fail(base.error());
 
   key = trim(key);
@@ -52,24 +53,28 @@ Result<> account_login_key(SecretStore& store, const AccountState& account,
   }
 
   if (auto verified = verify_account_key(*base, key, account.limits); !verified) return verified;
-  return save_account_key(store, key);
+  return save_account_key(store, account.dir, key, *base);
 }
 
 Result<std::optional<std::string>> account_logout(SecretStore& store, const AccountState& account) {
-  const auto key = read_account_key(store);
-  const Result<> revoked = key ? revoke_key(account, *key) : Result<>();
+  // Where the key was stored, which need not be where the service is now.
+  const std::string revocation = join_url(read_key_base_url(account.dir), "/api/ide-auth/revoke");
+  const auto key = account_key_for(store, account.dir, revocation);
+  const Result<> revoked = key ? revoke_key(revocation, *key, account.limits.request) : Result<>();
 
   if (auto deleted = delete_account_key(store); !deleted) return fail(deleted.error());
   write_account_key_info(account.dir, std::nullopt, std::nullopt);
+  ignore_failure(write_key_base_url(account.dir, std::nullopt));
 
   if (revoked) return std::nullopt;
   return fmt::format("ключ не отозван на сайте ({}); удалите его в кабинете Zub", revoked.error());
 }
 
 Result<HttpRequest> service_auth(SecretStore& store, const AccountState& account) {
-  const auto key = read_account_key(store);
+  std::string url = service_url(account, "/api/v1/chat/completions");
+  const auto key = account_key_for(store, account.dir, url);
   if (!key) return fail("Войдите в аккаунт Zub в «Настройки → Подписка»");
-  return HttpRequest{"POST", service_url(account, "/api/v1/chat/completions"), {bearer(*key)}};
+  return HttpRequest{"POST", std::move(url), {bearer(*key)}};
 }
 
 std::string service_url(const AccountState& account, std::string_view path) {

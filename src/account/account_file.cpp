@@ -13,6 +13,8 @@ namespace zub {
 namespace {
 
 constexpr std::array legacy_key_members{"key", "apiKey", "api_key"};
+// Beside the members that older versions read, so that they can still read the file.
+constexpr const char* key_base_member = "keyBaseUrl";
 
 Path account_file_path(const Path& dir) {
   return dir / "account.json";
@@ -47,20 +49,45 @@ std::optional<std::string> find_legacy_key(const Json& file) {
   return std::nullopt;
 }
 
+std::string base_url_in(const Json& file) {
+  return std::string(text_member(file, "baseUrl").value_or(load_catalog().account.defaultBaseUrl));
+}
+
 }  // namespace
 
 std::string read_base_url(const Path& dir) {
-  const Json file = read_account_file(dir);
-  return std::string(text_member(file, "baseUrl").value_or(load_catalog().account.defaultBaseUrl));
+  return base_url_in(read_account_file(dir));
 }
 
 Result<std::string> set_base_url(const Path& dir, std::string_view input) {
   std::string address(without_final_slashes(trim(input)));
   if (auto checked = check_base_url(address); !checked) return fail(checked.error());
 
-  auto written = write_account_file(dir, {{"baseUrl", address}});
+  const Json old_file = read_account_file(dir);
+  Json file{{"baseUrl", address}};
+  if (const auto key_base = text_member(old_file, key_base_member)) {
+    file[key_base_member] = *key_base;
+  }
+  auto written = write_account_file(dir, file);
   if (!written) return fail(written.error());
   return address;
+}
+
+std::string read_key_base_url(const Path& dir) {
+  const Json file = read_account_file(dir);
+  const auto key_base = text_member(file, key_base_member);
+  return key_base ? std::string(*key_base) : base_url_in(file);
+}
+
+bool has_key_base_url(const Path& dir) {
+  return text_member(read_account_file(dir), key_base_member).has_value();
+}
+
+Result<> write_key_base_url(const Path& dir, const std::optional<std::string>& base_url) {
+  Json file = read_account_file(dir);
+  file.erase(key_base_member);
+  if (base_url) file[key_base_member] = *base_url;
+  return write_account_file(dir, file);
 }
 
 std::optional<std::string> read_key_prefix(const Path& dir) {
@@ -89,6 +116,8 @@ Result<bool> migrate_legacy_account_key(const Path& dir,
     if (auto saved = save(*key); !saved) return fail(saved.error());
   }
 
+  // Saving may have written to the file as well.
+  file = read_account_file(dir);
   for (const char* name : legacy_key_members) file.erase(name);
   if (auto written = write_account_file(dir, file); !written) return fail(written.error());
   return true;

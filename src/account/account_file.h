@@ -17,8 +17,19 @@ namespace zub {
 std::string read_base_url(const Path& dir);
 
 /// Accepts https, and http only to this computer. Gives the address as stored: as typed, without
-/// the white space around it and the slashes at its end. Everything else in the file is dropped.
+/// the white space around it and the slashes at its end. Everything else in the file is dropped,
+/// but for where the stored key belongs.
 Result<std::string> set_base_url(const Path& dir, std::string_view input);
+
+/// The address at which the stored key was stored, the only origin that it may be sent to. A key
+/// that older versions stored belongs to the address that the file holds: they sent it there.
+std::string read_key_base_url(const Path& dir);
+
+/// Whether the file says where the stored key belongs. Older versions did not.
+bool has_key_base_url(const Path& dir);
+
+/// None when no key is stored any more.
+Result<> write_key_base_url(const Path& dir, const std::optional<std::string>& base_url);
 
 std::optional<std::string> read_key_prefix(const Path& dir);
 

@@ -6,6 +6,7 @@ namespace zub {
 namespace {
 
 using namespace test;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* revocation = "POST /api/ide-auth/revoke";
@@ -49,7 +50,7 @@ TEST_F(AccountTest, KeepsTheEarlierKeyWhenANewOneFails) {
 
   account.limits.request = 50ms;
   EXPECT_THAT(log_in(server.url()), FailsWith("сервер Zub не ответил вовремя"));
-  EXPECT_EQ(read_account_key(store), key);
+  EXPECT_EQ(stored_key(), key);
 }
 
 TEST_F(AccountTest, SignsOutWhateverTheSiteSaysButWarnsOfAKeyLeftValid) {
@@ -66,7 +67,7 @@ TEST_F(AccountTest, SignsOutWhateverTheSiteSaysButWarnsOfAKeyLeftValid) {
 
     EXPECT_THAT(account_logout(store, account), Gives(warning));
     EXPECT_EQ(server.requests().back().header("authorization"), authorization);
-    EXPECT_EQ(read_account_key(store), std::nullopt);
+    EXPECT_EQ(stored_key(), std::nullopt);
     EXPECT_THAT(dir.read("account.json"), testing::Not(HasSubstr("key")));
   }
 
@@ -81,7 +82,7 @@ TEST_F(AccountTest, AcceptsNoKeyOnTheWordOfAnotherOrigin) {
 
   EXPECT_THAT(account_login_key(store, account, server.url(), key),
               FailsWith(HasSubstr("перенаправил запрос на другой адрес")));
-  EXPECT_EQ(read_account_key(store), std::nullopt);
+  EXPECT_EQ(stored_key(), std::nullopt);
   EXPECT_EQ(portal.requests().at(0).header("authorization"), "");
 
   // Within its origin the key goes along, and so is checked.
@@ -89,6 +90,50 @@ TEST_F(AccountTest, AcceptsNoKeyOnTheWordOfAnotherOrigin) {
   server.on("GET /api/v1/me/entitlements/", reply(204));
   EXPECT_THAT(account_login_key(store, account, server.url(), key), Succeeds());
   EXPECT_EQ(server.requests().back().header("authorization"), authorization);
+}
+
+TEST_F(AccountTest, SendsTheKeyNowhereButToTheOriginWhereItWasStored) {
+  sign_in();
+  HttpServer other;
+  other.on(key_check, reply(401));
+  server.on(revocation, reply(200));
+
+  EXPECT_THAT(account_set_base(store, account, other.url()), Gives(other.url()));
+  EXPECT_EQ(to_json_text(OrderedJson(account_info(store, account))),
+            fmt::format(R"({{"signedIn":false,"keyPrefix":null,"baseUrl":"{}"}})", other.url()));
+  EXPECT_THAT(service_auth(store, account), FailsWith(HasSubstr("Войдите в аккаунт Zub")));
+
+  // A sign-in there that is refused does not hand it the earlier key either.
+  EXPECT_THAT(account_login_key(store, account, other.url(), "zub_mistyped"),
+              FailsWith(HasSubstr("401")));
+  EXPECT_FALSE(is_signed_in(store, dir.path()));
+
+  // It is revoked where it came from.
+  EXPECT_THAT(account_logout(store, account), Gives(std::nullopt));
+  EXPECT_THAT(server.routes(), ElementsAre(revocation));
+  EXPECT_EQ(server.requests().at(0).header("authorization"), authorization);
+  EXPECT_THAT(other.routes(), ElementsAre(key_check));
+  EXPECT_EQ(other.requests().at(0).header("authorization"), "Bearer zub_mistyped");
+  EXPECT_EQ(stored_key(), std::nullopt);
+  EXPECT_EQ(dir.read("account.json"), fmt::format(R"({{"baseUrl":"{}"}})", other.url()));
+}
+
+TEST_F(AccountTest, AKeyOfAnOlderVersionBelongsToTheAddressInItsFile) {
+  ASSERT_THAT(store_secret(store, "zub:account", key), Succeeds());
+  dir.write("account.json",
+            fmt::format(R"({{"baseUrl":"{}","keyPrefix":"zub_01"}})", server.url()));
+  EXPECT_EQ(account_info(store, account).keyPrefix, "zub_01");
+
+  const HttpServer other;
+  EXPECT_THAT(account_set_base(store, account, other.url()), Succeeds());
+  EXPECT_FALSE(account_info(store, account).signedIn);
+  // Still what older versions read: they look only at the members that they know.
+  EXPECT_EQ(dir.read("account.json"),
+            fmt::format(R"({{"baseUrl":"{}","keyBaseUrl":"{}"}})", other.url(), server.url()));
+
+  const std::string same_origin = fmt::format("HTTP://127.0.0.1:{}/zub", server.port());
+  EXPECT_THAT(account_set_base(store, account, same_origin), Gives(same_origin));
+  EXPECT_EQ(account_info(store, account).keyPrefix, "zub_012345");
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ Result<> account_login_browser(SecretStore& store, const AccountState& account,
 
   auto verified = verify_account_key(login.base_url, issued->key, limits);
   if (!verified) return verified;
-  if (!save_account_key(store, issued->key)) {
+  // At the address that issued it, even if the user has since moved to another.
+  if (!save_account_key(store, account.dir, issued->key, login.base_url)) {
     return fail("Не удалось сохранить ключ в системном хранилище паролей");
   }
 

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "account/account.h"
 #include "base/crypto.h"
 #include "net/http.h"
 #include "net/url.h"
@@ -80,8 +81,21 @@ TEST_F(BrowserSignIn, WaitsThroughStrayRequestsAndProvesItsKey) {
   const Json sent = server.requests().at(0).json();
   EXPECT_EQ(sent["code"], "one time");
   EXPECT_EQ(to_base64_url(sha256(sent["code_verifier"].get<std::string>())), tab["code_challenge"]);
-  EXPECT_EQ(read_account_key(store), "zub_issued_in_the_browser");
+  EXPECT_EQ(stored_key(), "zub_issued_in_the_browser");
   EXPECT_THAT(dir.read("account.json"), HasSubstr(R"("keyId":7,"keyPrefix":"zub_issued_in_th"})"));
+}
+
+TEST_F(BrowserSignIn, StoresTheKeyForTheAddressThatIssuedIt) {
+  Tab tab = start();
+  const HttpServer other;
+  EXPECT_THAT(account_set_base(store, account, other.url()), Succeeds());
+
+  EXPECT_THAT(tab.confirm(), Succeeds());
+  EXPECT_EQ(stored_key(), "zub_issued_in_the_browser");
+  EXPECT_FALSE(account_info(store, account).signedIn);
+
+  EXPECT_THAT(account_set_base(store, account, server.url()), Succeeds());
+  EXPECT_TRUE(account_info(store, account).signedIn);
 }
 
 TEST_F(BrowserSignIn, ExchangesNoCodeFromARefusedOrForgedCallback) {
@@ -131,7 +145,7 @@ TEST_F(BrowserSignIn, SaysWhyTheCodeGaveNoKey) {
   for (const auto& [route, handler, error] : cases) {
     server.on(route, handler);
     EXPECT_THAT(start().confirm(), FailsWith(HasSubstr(error)));
-    EXPECT_EQ(read_account_key(store), std::nullopt);
+    EXPECT_EQ(stored_key(), std::nullopt);
   }
 }
 

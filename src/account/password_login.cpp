@@ -71,8 +71,8 @@ Failure revoke_unsaved_key(const SiteSession& session, const Json& created) {
 }
 
 /// Gives the key once it is stored.
-Result<std::string> keep_created_key(SecretStore& store, const SiteSession& session,
-                                     const SiteAnswer& created) {
+Result<std::string> keep_created_key(SecretStore& store, const AccountState& account,
+                                     const SiteSession& session, const SiteAnswer& created) {
   if (!created.is_success()) {
     const std::string status = std::to_string(created.status);
     return fail("не удалось создать ключ IDE: {}",
@@ -81,7 +81,9 @@ Result<std::string> keep_created_key(SecretStore& store, const SiteSession& sess
 
   const std::string key(text_member(created.body, "key").value_or(""));
   if (key.empty()) return fail("сервер не вернул ключ IDE");
-  if (!save_account_key(store, key)) return revoke_unsaved_key(session, created.body);
+  if (!save_account_key(store, account.dir, key, session.base_url())) {
+    return revoke_unsaved_key(session, created.body);
+  }
   return key;
 }
 
@@ -90,7 +92,7 @@ Result<std::string> keep_created_key(SecretStore& store, const SiteSession& sess
 Result<> account_login_password(SecretStore& store, const AccountState& account,
                                 std::string_view base_url, std::string_view email,
                                 std::string_view password) {
-  const auto base = set_base_url(account.dir, base_url);
+  const auto base = change_base_url(store, account.dir, base_url);
   if (!base) return fail(base.error());
 
   const auto session = SiteSession::sign_in(*base, trim(email), password, account.limits.request);
@@ -99,7 +101,7 @@ Result<> account_login_password(SecretStore& store, const AccountState& account,
   const auto created = create_ide_key(*session);
   if (!created) return fail(created.error());
 
-  const auto key = keep_created_key(store, *session, *created);
+  const auto key = keep_created_key(store, account, *session, *created);
   session->sign_out();
   if (!key) return fail(key.error());
 

@@ -45,7 +45,7 @@ class PasswordLogin : public ServiceTest {
 
 TEST_F(PasswordLogin, CreatesAKeyForThisComputerAndEndsTheSession) {
   EXPECT_THAT(log_in(), Succeeds());
-  EXPECT_EQ(read_account_key(store), "zub_created");
+  EXPECT_EQ(stored_key(), "zub_created");
 
   ASSERT_THAT(server.routes(), ElementsAre(login, creation, logout, key_check));
   const auto requests = server.requests();
@@ -83,7 +83,7 @@ TEST_F(PasswordLogin, SaysWhichStepFailedAndLeavesNoKey) {
   for (const auto& [route, handler, error] : cases) {
     server.on(route, handler);
     EXPECT_THAT(log_in(), FailsWith(HasSubstr(error)));
-    EXPECT_EQ(read_account_key(store), std::nullopt) << error;
+    EXPECT_EQ(stored_key(), std::nullopt) << error;
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(PasswordLogin, MakesRoomByDeletingOnlyThisComputersOldestKey) {
         {"id":4, "name":"Zub Zido (desk)", "revoked_at":null}]})json"));
 
     EXPECT_THAT(log_in(), Succeeds()) << status;
-    EXPECT_EQ(read_account_key(store), "zub_second");
+    EXPECT_EQ(stored_key(), "zub_second");
   }
   EXPECT_THAT(deleted(), ElementsAre("id=4", "id=4"));
 }

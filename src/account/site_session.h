@@ -15,6 +15,8 @@ class SiteSession {
   static Result<SiteSession> sign_in(const std::string& base_url, std::string_view email,
                                      std::string_view password, Duration request_limit);
 
+  const std::string& base_url() const { return base_url_; }
+
   Result<SiteAnswer> create_key(const std::string& name) const;
 
   Result<SiteAnswer> list_keys() const;

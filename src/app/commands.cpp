@@ -100,7 +100,7 @@ CommandTable make_command_table() {
 
   const auto acct = state<AccountState>;
   table.sync("account_info", account_info, sec, acct);
-  table.sync("account_set_base", account_set_base, acct, text("baseUrl"));
+  table.sync("account_set_base", account_set_base, sec, acct, text("baseUrl"));
   table.task("account_login_key", account_login_key, sec, acct, text("baseUrl"), text("key"));
   table.task("account_login_password", account_login_password, sec, acct, text("baseUrl"), text("email"), text("password"));
   table.task("account_logout", account_logout, sec, acct);

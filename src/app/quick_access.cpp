@@ -42,17 +42,20 @@ void keep_within_reach(Window& main_window) {
 }
 
 /// The quick panel is for a signed-in user; anyone else is sent to where the sign-in is.
-void focus_quick_or_main(const Windows& windows, SecretStore& secrets) {
-  if (read_account_key(secrets)) return toggle_window(windows, quick_label);
+void focus_quick_or_main(const Windows& windows, SecretStore& secrets, const Path& data_dir) {
+  if (is_signed_in(secrets, data_dir)) return toggle_window(windows, quick_label);
   windows.find(quick_label)->hide();
   bring_up(*windows.find(main_label));
 }
 
 }  // namespace
 
-void set_up_quick_access(App& app, Windows& windows, SecretStore& secrets) {
+void set_up_quick_access(App& app, Windows& windows, SecretStore& secrets,
+                         const AccountState& account) {
   windows.open(quick_label, quick_panel_options());
-  const auto summon = [&windows, &secrets] { focus_quick_or_main(windows, secrets); };
+  const auto summon = [&windows, &secrets, &account] {
+    focus_quick_or_main(windows, secrets, account.dir);
+  };
 
   app.states.add<platform::Tray>(platform::TrayOptions{
       .id = "zub",

@@ -66,7 +66,10 @@ void move_plain_secrets(SecretStore& secrets) {
 }
 
 void move_legacy_account_key(const Path& data_dir, SecretStore& secrets) {
-  const auto save = [&](std::string_view key) { return save_account_key(secrets, key); };
+  // Those versions sent their key to the address in the file, so it is that address's key.
+  const auto save = [&](std::string_view key) {
+    return save_account_key(secrets, data_dir, key, read_base_url(data_dir));
+  };
   const auto moved = migrate_legacy_account_key(data_dir, save);
   if (!moved) return log_line("account key migration skipped: {}", moved.error());
   if (*moved) log_line("account key moved from account.json to the OS keychain");
@@ -95,14 +98,14 @@ Result<> setup_app(App& app) {
   move_plain_secrets(secrets);
   move_legacy_account_key(*data_dir, secrets);
 
-  app.states.add<AccountState>(AccountState{*data_dir});
+  const auto& account = app.states.add<AccountState>(AccountState{*data_dir});
   app.states.add<PendingBrowserLogin>();
   app.states.add<ChatState>();
   app.states.add<McpState>();
   app.states.add<MediaState>(select_media_adapter());
   app.states.add<AppConfig>(app.context.app_config);
 
-  set_up_quick_access(app, windows, secrets);
+  set_up_quick_access(app, windows, secrets, account);
   if (std::ranges::count(app.arguments, minimized_flag) > 0) {
     log_line("started minimized to tray");
   } else {

@@ -38,11 +38,11 @@ Result<std::string_view> image_type(const Headers& headers) {
 
 Result<std::string> agent_image(SecretStore& store, const AccountState& account,
                                 const ChatState& chat, std::string_view url) {
-  const auto key = read_account_key(store);
-  if (!key) return fail("вход не выполнен");
-
   const auto address = check_image_origin(read_base_url(account.dir), url);
   if (!address) return fail(address.error());
+
+  const auto key = account_key_for(store, account.dir, *address);
+  if (!key) return fail("вход не выполнен");
 
   auto response =
       send_request({"GET", *address, {bearer(*key)}}, {.total_limit = chat.limits.screenshot});

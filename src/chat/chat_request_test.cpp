@@ -1,5 +1,8 @@
 #include "chat/chat_request.h"
 
+#include "chat/agent_image.h"
+#include "chat/models.h"
+#include "chat/server_agent.h"
 #include "support/chat_test.h"
 
 namespace zub {
@@ -52,6 +55,23 @@ TEST_F(ChatRequest, IsRefusedForAnUnknownChoiceOrWithoutAKey) {
 
   break_keyring();
   EXPECT_THAT(prepare({.model = model}), FailsWith(HasSubstr("Войдите в аккаунт Zub")));
+}
+
+TEST_F(ChatRequest, NoCommandTakesTheKeyToAnOriginWhereItWasNotStored) {
+  const HttpServer other;
+  use_service(other.url());
+
+  EXPECT_THAT(prepare({.model = model}), FailsWith(HasSubstr("Войдите в аккаунт Zub")));
+  EXPECT_THAT(agent_stream(emit, store, account, chat, {"s", model}),
+              FailsWith(HasSubstr("Войдите в аккаунт Zub")));
+  EXPECT_THAT(agent_image(store, account, chat, other.url("/shot")), FailsWith("вход не выполнен"));
+  zub_warm(store, account, chat, model);
+  EXPECT_THAT(other.requests(), testing::IsEmpty());
+
+  // The same origin, however it is written.
+  use_service(fmt::format("HTTP://127.0.0.1:{}/zub/", server.port()));
+  const HttpRequest request = prepare({.model = model}).value().request;
+  EXPECT_EQ(header_text(request.headers, "authorization"), authorization);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class ExtraRoots : public ChatTest {
  protected:
   ExtraRoots() {
     use_service(secure.url());
+    sign_in();
     secure.on(completions, [](Exchange& exchange) {
       const bool is_streamed = exchange.request().json()["stream"];
       exchange.reply(200, is_streamed ? text_line("a") + done_line : "{}");

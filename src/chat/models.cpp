@@ -60,11 +60,11 @@ void zub_warm(SecretStore& store, const AccountState& account, const ChatState& 
     return;
   }
 
-  const auto key = read_account_key(store);
+  std::string url = service_url(account, "/api/v1/warm");
+  const auto key = account_key_for(store, account.dir, url);
   if (!key) return;
 
-  const auto request =
-      with_json({"POST", service_url(account, "/api/v1/warm"), {bearer(*key)}}, {{"model", *id}});
+  const auto request = with_json({"POST", std::move(url), {bearer(*key)}}, {{"model", *id}});
   const auto response = send_request(request, {.total_limit = chat.limits.probe});
   if (!response) {
     const bool timed_out = response.error().kind == HttpError::Kind::timeout;

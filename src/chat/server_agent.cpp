@@ -30,13 +30,14 @@ Result<HttpRequest> prepare_agent_request(SecretStore& store, const AccountState
   const std::string model = resolve_model_alias(req.model);
   if (const auto known = find_model(model); !known) return fail(known.error());
 
-  const auto key = read_account_key(store);
+  std::string url = service_url(account, "/api/v1/agent/stream");
+  const auto key = account_key_for(store, account.dir, url);
   if (!key) return fail("Войдите в аккаунт Zub, чтобы пользоваться агентом");
 
   Json body{{"model", model}, {"surface", "ide"}};
   body["messages"] = std::move(req.messages);
   if (req.chat_id && is_chat_id(*req.chat_id)) body["chatId"] = *req.chat_id;
-  return with_json({"POST", service_url(account, "/api/v1/agent/stream"), {bearer(*key)}}, body);
+  return with_json({"POST", std::move(url), {bearer(*key)}}, body);
 }
 
 std::string agent_error_text(int status) {

@@ -46,12 +46,32 @@ journey('signs in with a key at an address of the user’s own', async ({ deskto
   await first.page.fill('#login-key', `${service.settings.key}\n`);
   await first.page.wait_for(workbench);
   expect(await stored_key(desktop)).toBe(service.settings.key);
-  expect(JSON.parse(account_file(desktop))).toEqual({ baseUrl: service.url });
+  expect(JSON.parse(account_file(desktop))).toEqual({
+    baseUrl: service.url,
+    keyBaseUrl: service.url,
+  });
   await first.program.quit();
   expect(first.program.errors).not.toContain('zub_');
 
   const { page } = await start_program(desktop);
   await page.wait_for(workbench);
+});
+
+journey('a key is sent only to the address where it was made', async ({ desktop, service }) => {
+  const { page } = await start_signed_in(desktop, service);
+  await show_section(page, 'subscription');
+  await page.fill('#acc-base', 'https://elsewhere.example');
+  await page.press('Tab');
+
+  await page.wait_for('#login-screen');
+  await page.screenshot('sign-in at another address');
+  expect(await page.text('#login-screen')).toContain('https://elsewhere.example');
+  expect(await stored_key(desktop)).toBe(service.settings.key);
+
+  expect(await page.invoke('account_logout')).toBeNull();
+  const key = service.account.keys.find(({ key }) => key === service.settings.key);
+  expect(key?.revoked_at).not.toBeNull();
+  expect(await stored_key(desktop)).toBeNull();
 });
 
 journey('signs in with a password, and out again', async ({ desktop, service }) => {

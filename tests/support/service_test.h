@@ -45,11 +45,20 @@ class ServiceTest : public testing::Test {
 
   ServiceTest() { use_service(server.url()); }
 
+  /// The key stored before, if any, stays with its own address.
   void use_service(const std::string& url) {
-    EXPECT_THAT(set_base_url(dir.path(), url), Succeeds());
+    EXPECT_THAT(change_base_url(store, dir.path(), url), Succeeds());
   }
 
-  void sign_in() { EXPECT_THAT(save_account_key(store, key), Succeeds()); }
+  /// At the present address.
+  void sign_in() {
+    EXPECT_THAT(save_account_key(store, dir.path(), key, read_base_url(dir.path())), Succeeds());
+  }
+
+  /// Whatever address it belongs to.
+  std::optional<std::string> stored_key() const {
+    return store.backend->get("zub:account").value_or(std::nullopt);
+  }
   void break_keyring() { is_keyring_broken = true; }
 
   const TempDir dir;
