@@ -14,6 +14,10 @@ Result<> revoke_key(const std::string& url, const std::string& key, Duration lim
   const HttpRequest request{"POST", url, {bearer(key)}};
   const auto response = send_request(request, {.total_limit = limit});
   if (!response) return fail("сервер Zub недоступен");
+  // The key is not sent on to another origin, so what answers there has not revoked it.
+  if (!is_same_origin(response->url(), url)) {
+    return fail("сервер перенаправил запрос на другой адрес");
+  }
 
   const bool is_invalid_already = response->status() == http_status::unauthorized;
   if (response->is_success() || is_invalid_already) return {};

@@ -54,11 +54,16 @@ TEST_F(AccountTest, KeepsTheEarlierKeyWhenANewOneFails) {
 }
 
 TEST_F(AccountTest, SignsOutWhateverTheSiteSaysButWarnsOfAKeyLeftValid) {
+  HttpServer portal;
+  portal.on("POST /sign-in", reply(200));
   const std::pair<Handler, std::optional<std::string>> cases[] = {
       {reply(200), std::nullopt},
       {reply(401), std::nullopt},
       {reply(404), "ключ не отозван на сайте (ошибка 404); удалите его в кабинете Zub"},
       {hang_up(), "ключ не отозван на сайте (сервер Zub недоступен); удалите его в кабинете Zub"},
+      {reply(307, "", {{"Location", portal.url("/sign-in")}}),
+       "ключ не отозван на сайте (сервер перенаправил запрос на другой адрес); удалите его в "
+       "кабинете Zub"},
   };
   for (const auto& [handler, warning] : cases) {
     sign_in();
@@ -73,6 +78,7 @@ TEST_F(AccountTest, SignsOutWhateverTheSiteSaysButWarnsOfAKeyLeftValid) {
 
   EXPECT_THAT(account_logout(store, account), Gives(std::nullopt));
   EXPECT_EQ(server.requests().size(), std::size(cases));
+  EXPECT_EQ(portal.requests().at(0).header("authorization"), "");
 }
 
 TEST_F(AccountTest, AcceptsNoKeyOnTheWordOfAnotherOrigin) {
