@@ -2,6 +2,7 @@ import '@/kit/styles/index.css';
 import { createRoot } from 'react-dom/client';
 import { undo_in_field } from '@/base/field_undo';
 import { make_chord_latin } from '@/base/latin_chords';
+import { follow_logo_key } from '@/base/logo_key';
 import { read_account_info } from '@/state/account';
 import { SettingsStore } from '@/state/settings_store';
 import { apply_theme, load_fonts } from '@/state/theme';
@@ -9,7 +10,9 @@ import { LoginGate } from '@/workbench/account/LoginGate';
 import { QuickPanel } from '@/workbench/quick/QuickPanel';
 import { App } from '@/workbench/shell/App';
 
-// Captured, and added first, so that it precedes every other reader of a key.
+// Captured, and added first, so that they precede every other reader of a key; the logo key
+// makes a chord of a letter before the chord is made Latin.
+follow_logo_key();
 window.addEventListener('keydown', make_chord_latin, { capture: true });
 window.addEventListener('keydown', undo_in_field);
 

@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { start_in_project } from '@tests/support/chat_page';
 import { journey } from '@tests/support/journey';
+import { show_section } from '@tests/support/settings_page';
 import { expect } from 'vitest';
 
 const editor = '.cm-content';
@@ -47,3 +48,22 @@ journey('undo in a text field stays in that field', async ({ desktop, service })
   await expect.poll(() => page.text(chat_input)).toBe('b');
   expect(await page.text(editor)).toContain('один!');
 });
+
+journey(
+  'the logo key makes a chord, and a letter alone stays a letter',
+  async ({ desktop, service }) => {
+    const { page } = await start_in_project(desktop, service, files);
+    const settings = () => page.invoke('kv_get', { key: 'settings' });
+    await show_section(page, 'keys');
+    await page.click({ text: 'Поиск: Ctrl+Shift+F' });
+    await desktop.run('xdotool', 'key', 'super+j');
+    await expect.poll(settings).toContain('"keys":"Ctrl+J"');
+
+    await page.press('Escape');
+    await page.click(chat_input);
+    await desktop.run('xdotool', 'type', 'jk');
+    await expect.poll(() => page.text(chat_input)).toBe('jk');
+    await desktop.run('xdotool', 'key', 'super+j');
+    await page.wait_for('[aria-label="Поиск по проекту"]');
+  },
+);

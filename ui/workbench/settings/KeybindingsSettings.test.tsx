@@ -1,6 +1,7 @@
-import { screen } from '@testing-library/react';
+import { fireEvent, screen } from '@testing-library/react';
 import { open_settings } from '@tests/support/open_settings';
-import { expect, test } from 'vitest';
+import { expect, onTestFinished, test } from 'vitest';
+import { follow_logo_key } from '@/base/logo_key';
 import { default_keybindings } from '@/state/shortcuts';
 import { WorkspaceStore } from '@/state/workspace_store';
 
@@ -27,4 +28,22 @@ test('a new chord is stored, and a reset restores even what the filter hides', a
 
   await press('Сбросить');
   expect(stored().keybindings).toEqual(default_keybindings);
+});
+
+/** As the desktop delivers them: the logo key a key of its own, the next without `metaKey`. */
+function press_on_desktop(...steps: [type: 'keyDown' | 'keyUp', key: string][]) {
+  for (const [type, key] of steps)
+    fireEvent[type](document.activeElement ?? document.body, { key });
+}
+
+test('the logo key held down makes a Ctrl chord', async () => {
+  onTestFinished(follow_logo_key());
+  const { press, stored } = await open_settings('keys');
+  await press('Сохранить: Ctrl+S');
+  press_on_desktop(['keyDown', 'Super'], ['keyDown', 'k'], ['keyUp', 'k'], ['keyUp', 'Super']);
+  expect(stored().keybindings[0]).toMatchObject({ id: 'save', keys: 'Ctrl+K' });
+
+  await press('Поиск: Ctrl+Shift+F');
+  press_on_desktop(['keyDown', 'Super'], ['keyUp', 'Super'], ['keyDown', 'F5']);
+  expect(stored().keybindings[2]).toMatchObject({ id: 'search', keys: 'F5' });
 });
