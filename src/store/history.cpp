@@ -47,16 +47,17 @@ std::optional<TaskSummary> read_task(const Row& row) {
                      .count = row.integer(2).value_or(0)};
 }
 
-std::optional<Json> read_exported(const Row& row) {
+// A fixed record, so its members keep this order rather than the sorted one.
+std::optional<OrderedJson> read_exported(const Row& row) {
   const auto workspace = row.text(0);
   const auto role = row.text(1);
   const auto content = row.text(2);
   if (!workspace || !role || !content) return std::nullopt;
-  return Json{{"workspace", workspace},
-              {"role", role},
-              {"content", content},
-              {"agent", row.text(3)},
-              {"ts", row.integer(4)}};
+  return OrderedJson{{"workspace", workspace},
+                     {"role", role},
+                     {"content", content},
+                     {"agent", row.text(3)},
+                     {"ts", row.integer(4)}};
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ Result<std::string> history_export(Store& store) {
   auto messages = read_rows(
       store, "SELECT workspace,role,content,agent,ts FROM messages ORDER BY id", {}, read_exported);
   if (!messages) return fail(messages.error());
-  return to_json_text(Json(std::move(*messages)), 2);
+  return to_json_text(OrderedJson(std::move(*messages)), 2);
 }
 
 Result<> history_add(Store& store, std::string_view workspace, const Msg& msg) {

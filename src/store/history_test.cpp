@@ -73,11 +73,11 @@ TEST_F(History, ExportsIndentedJson) {
 
   EXPECT_THAT(history_export(store), Gives(R"([
   {
-    "agent": null,
-    "content": "привет",
+    "workspace": "/p",
     "role": "user",
-    "ts": 7,
-    "workspace": "/p"
+    "content": "привет",
+    "agent": null,
+    "ts": 7
   }
 ])"));
 }

@@ -113,7 +113,9 @@ journey('data can be exported, and clearing it leaves nothing', async ({ desktop
   await page.click({ text: 'Экспорт…' });
   await desktop.choose_file(file);
   await page.wait_for({ text: 'Экспортировано' });
-  expect(JSON.parse(readFileSync(file, 'utf8'))).toMatchObject([{ content: 'Привет' }]);
+  const [record] = JSON.parse(readFileSync(file, 'utf8'));
+  expect(record).toMatchObject({ content: 'Привет' });
+  expect(Object.keys(record)).toEqual(['workspace', 'role', 'content', 'agent', 'ts']);
 
   await page.click({ text: 'Удалить' });
   await page.answer_confirm('dismiss');

@@ -32,7 +32,7 @@ test('nothing is wiped when the user would rather keep unsaved edits', async () 
   expect(host.calls('clear_all_data')).toEqual([]);
 });
 
-test('an export is confirmed only when a file was written', async () => {
+test('an export is confirmed when a file was written, and a cancelled one changes nothing', async () => {
   const { host, press } = await open_settings('privacy', {
     history_export: () => '[]',
     export_text: () => null,
@@ -42,5 +42,10 @@ test('an export is confirmed only when a file was written', async () => {
 
   host.answer({ export_text: ({ defaultName }) => `/home/me/${defaultName}` });
   await press('Экспорт…');
+  expect(screen.getByText('Экспортировано')).toBeVisible();
+
+  host.answer({ export_text: () => null });
+  await press('Экспорт…');
+  expect(host.calls('export_text')).toHaveLength(3);
   expect(screen.getByText('Экспортировано')).toBeVisible();
 });

@@ -11,6 +11,11 @@ export function PrivacySettings() {
   const t = use_pair_translate();
   const [exported, set_exported] = useState(false);
 
+  // A cancelled dialog leaves the note of an earlier export as it was.
+  async function export_to_file() {
+    if (await export_history(t)) set_exported(true);
+  }
+
   return (
     <SettingCard>
       <SelectRow
@@ -29,9 +34,7 @@ export function PrivacySettings() {
         title={t('Экспорт данных', 'Export data')}
         description={t('История чатов в JSON', 'Chat history as JSON')}
       >
-        <Button onClick={() => export_history(t).then(set_exported)}>
-          {t('Экспорт…', 'Export…')}
-        </Button>
+        <Button onClick={export_to_file}>{t('Экспорт…', 'Export…')}</Button>
       </SettingRow>
 
       <SettingRow
