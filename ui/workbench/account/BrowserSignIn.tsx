@@ -19,15 +19,18 @@ export function BrowserSignIn({ sign_in }: { sign_in: ReturnType<typeof use_sign
   return (
     <div
       id="login-waiting"
-      className="flex h-11 items-center gap-2 rounded-2xl border border-stark/10 bg-stark/[.03] pr-1.5 pl-3 text-[12px]"
+      className="flex h-11 items-center gap-2 rounded-2xl border border-stark/10 bg-stark/[.03] pr-1.5 pl-3 text-[13px]"
     >
       <Spinner size={15} />
-      <span className="flex-1 leading-tight">Подтвердите вход в открывшемся браузере</span>
+      {/* At this size it takes two lines, so that they share the words evenly. */}
+      <span className="flex-1 text-balance leading-tight">
+        Подтвердите вход в открывшемся браузере
+      </span>
       <button
         id="login-cancel"
         type="button"
         onClick={sign_in.cancel}
-        className="h-8 rounded-full border border-stark/15 px-2.5 text-[12px] hover:bg-hover"
+        className="h-8 rounded-full border border-stark/15 px-2.5 hover:bg-hover"
       >
         Отмена
       </button>
