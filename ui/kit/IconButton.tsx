@@ -6,9 +6,11 @@ interface Props extends ComponentProps<'button'> {
   title: string;
   /** Given only for a button that switches something on and off. */
   active?: boolean;
+  /** 1.5 rem square, for a dense list of controls; dimmed further while disabled. */
+  small?: boolean;
 }
 
-export function IconButton({ title, active, className, ...rest }: Props) {
+export function IconButton({ title, active, small = false, className, ...rest }: Props) {
   return (
     <button
       type="button"
@@ -16,7 +18,8 @@ export function IconButton({ title, active, className, ...rest }: Props) {
       aria-label={title}
       aria-pressed={active}
       className={cx(
-        'grid size-7 shrink-0 place-items-center rounded-md transition-colors disabled:opacity-40',
+        'grid shrink-0 place-items-center rounded-md transition-colors',
+        small ? 'size-6 disabled:opacity-30' : 'size-7 disabled:opacity-40',
         active ? 'bg-hover text-fg' : 'text-mute enabled:hover:bg-hover enabled:hover:text-fg',
         className,
       )}

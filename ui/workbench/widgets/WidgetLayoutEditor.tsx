@@ -49,6 +49,7 @@ function InstanceRow(props: {
     <li className="flex items-center gap-0.5">
       <span className="flex-1 truncate">{id}</span>
       <IconButton
+        small
         aria-label={`Размер ${id}`}
         title="Компактно / обычно"
         onClick={() => patch({ height: other_height(instance) })}
@@ -56,15 +57,16 @@ function InstanceRow(props: {
         {is_compact(instance) ? 'S' : 'M'}
       </IconButton>
       <IconButton
+        small
         title={`Показать/скрыть ${id}`}
         onClick={() => patch({ visible: !instance.visible })}
       >
         {instance.visible ? <Eye size={12} /> : <EyeOff size={12} />}
       </IconButton>
-      <IconButton title={`Выше ${id}`} onClick={() => apply(move_widget(layout, id, -1))}>
+      <IconButton small title={`Выше ${id}`} onClick={() => apply(move_widget(layout, id, -1))}>
         <ChevronUp size={12} />
       </IconButton>
-      <IconButton title={`Ниже ${id}`} onClick={() => apply(move_widget(layout, id, 1))}>
+      <IconButton small title={`Ниже ${id}`} onClick={() => apply(move_widget(layout, id, 1))}>
         <ChevronDown size={12} />
       </IconButton>
     </li>
@@ -80,6 +82,7 @@ export function WidgetLayoutEditor({ surface }: { surface: Surface }) {
       <header className="mb-1 flex items-center gap-0.5 text-mute">
         <span className="flex-1">Раскладка</span>
         <IconButton
+          small
           aria-label="Отменить изменение раскладки"
           title="Отменить"
           disabled={!can_undo}
@@ -88,6 +91,7 @@ export function WidgetLayoutEditor({ surface }: { surface: Surface }) {
           <Undo2 size={12} />
         </IconButton>
         <IconButton
+          small
           aria-label="Сбросить раскладку"
           title="Сбросить"
           onClick={() => apply(default_widget_layout)}
