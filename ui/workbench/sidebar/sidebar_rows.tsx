@@ -12,15 +12,26 @@ interface RowProps extends ComponentProps<'button'> {
   label: string;
   hint?: ReactNode;
   current?: boolean;
+  /** Its right end holds a pin button, which sits nearer the edge than an action's hint. */
+  pinnable?: boolean;
 }
 
-export function SidebarRow({ icon, label, hint, current, className, ...rest }: RowProps) {
+export function SidebarRow({
+  icon,
+  label,
+  hint,
+  current,
+  pinnable = false,
+  className,
+  ...rest
+}: RowProps) {
   return (
     <button
       type="button"
       aria-current={current}
       className={cx(
-        'flex h-8 w-full items-center gap-2.5 rounded-lg px-2.5 text-left text-[13px] transition-colors disabled:cursor-not-allowed disabled:opacity-50',
+        'flex h-8 w-full items-center rounded-lg text-left text-[13px] transition-colors disabled:cursor-not-allowed disabled:opacity-50',
+        pinnable ? 'gap-2 pr-1.5 pl-2.5' : 'gap-2.5 px-2.5',
         current ? 'bg-hover text-fg' : 'text-fg/80 enabled:hover:bg-hover enabled:hover:text-fg',
         className,
       )}
@@ -65,6 +76,7 @@ export function TaskRow({ path, task, pinned, onTogglePin }: TaskRowProps) {
   return (
     <div className="group relative">
       <ProjectButton
+        pinnable
         path={path}
         label={task ? task_label(task) : base_name(path)}
         className="group-hover:bg-hover"
