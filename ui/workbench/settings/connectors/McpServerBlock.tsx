@@ -38,7 +38,7 @@ function ToolList({ connection: { server, tools } }: { connection: McpConnection
 function ToolTest({ output, onRun }: { output: string | null; onRun(): void }) {
   return (
     <>
-      <Button size="small" onClick={onRun} className="self-start">
+      <Button onClick={onRun} className="self-start">
         Тест: {test_tool}
       </Button>
       {output && (
