@@ -7,90 +7,33 @@ beforeEach(() => {
 });
 afterEach(() => stop_following());
 
-type Step = [type: 'keydown' | 'keyup', key: string] | ['blur'];
-
-/** Whether each letter among the steps reads as pressed with Meta. */
-function meta_on_letters(steps: Step[]): boolean[] {
-  return steps.flatMap(([type, key]) => {
-    if (type === 'blur') {
+/** Plays steps such as "+Super +k -k blur", and tells of each letter whether Meta was on. */
+function meta_on_letters(steps: string): boolean[] {
+  return steps.split(' ').flatMap((step) => {
+    if (step === 'blur') {
       window.dispatchEvent(new FocusEvent('blur'));
       return [];
     }
-    const event = new KeyboardEvent(type, { key, bubbles: true });
+    const type = step.startsWith('+') ? 'keydown' : 'keyup';
+    const event = new KeyboardEvent(type, { key: step.slice(1), bubbles: true });
     window.dispatchEvent(event);
-    return type === 'keydown' && key.length === 1 ? [event.metaKey] : [];
+    return type === 'keydown' && event.key.length === 1 ? [event.metaKey] : [];
   });
 }
 
-test.each<[string, Step[], boolean[]]>([
-  [
-    'while the logo key is down',
-    [
-      ['keydown', 'Super'],
-      ['keydown', 'k'],
-      ['keydown', 'j'],
-    ],
-    [true, true],
-  ],
-  [
-    'as the browser names it too',
-    [
-      ['keydown', 'Meta'],
-      ['keydown', 'k'],
-    ],
-    [true],
-  ],
-  [
-    'not before it',
-    [
-      ['keydown', 'k'],
-      ['keydown', 'Super'],
-    ],
-    [false],
-  ],
-  [
-    'not once it is let go',
-    [
-      ['keydown', 'Super'],
-      ['keyup', 'Super'],
-      ['keydown', 'k'],
-    ],
-    [false],
-  ],
-  [
-    'still when the letter is let go first',
-    [
-      ['keydown', 'Super'],
-      ['keydown', 'k'],
-      ['keyup', 'k'],
-      ['keydown', 'j'],
-    ],
-    [true, true],
-  ],
-  [
-    'not after the window lost the focus',
-    [['keydown', 'Super'], ['blur'], ['keydown', 'k']],
-    [false],
-  ],
-  [
-    'not for other modifiers',
-    [
-      ['keydown', 'Control'],
-      ['keydown', 'Alt'],
-      ['keydown', 'k'],
-    ],
-    [false],
-  ],
+test.each([
+  ['while the logo key is down', '+Super +k +j', [true, true]],
+  ['as the browser names it too', '+Meta +k', [true]],
+  ['not before it', '+k +Super', [false]],
+  ['not once it is let go', '+Super -Super +k', [false]],
+  ['still when the letter is let go first', '+Super +k -k +j', [true, true]],
+  ['not after the window lost the focus', '+Super blur +k', [false]],
+  ['not for other modifiers', '+Control +Alt +k', [false]],
 ])('a key counts as pressed with Meta %s', (_, steps, expected) => {
   expect(meta_on_letters(steps)).toEqual(expected);
 });
 
 test('a stopped follower changes nothing', () => {
   stop_following();
-  expect(
-    meta_on_letters([
-      ['keydown', 'Super'],
-      ['keydown', 'k'],
-    ]),
-  ).toEqual([false]);
+  expect(meta_on_letters('+Super +k')).toEqual([false]);
 });

@@ -5,7 +5,7 @@ const logo_key_names = ['Meta', 'Super'];
  * Marks each key pressed while the logo key is down as pressed with Meta, as browsers do. The
  * desktop reports the logo key only as a key of its own and leaves `metaKey` unset on the keys
  * pressed with it, so Super+K would read as a bare K. It changes the event itself, so that the
- * shortcuts, the editor and the terminal all read the same chord. Gives back a function that stops it.
+ * shortcuts, the editor and the terminal all read the same chord. Gives back what stops it.
  */
 export function follow_logo_key(target: Window = window): () => void {
   let held = false;

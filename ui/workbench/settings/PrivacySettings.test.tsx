@@ -32,7 +32,7 @@ test('nothing is wiped when the user would rather keep unsaved edits', async () 
   expect(host.calls('clear_all_data')).toEqual([]);
 });
 
-test('an export is confirmed when a file was written, and a cancelled one changes nothing', async () => {
+test('an export is confirmed once a file is written, and a cancel changes nothing', async () => {
   const { host, press } = await open_settings('privacy', {
     history_export: () => '[]',
     export_text: () => null,
