@@ -53,26 +53,6 @@ test("the user's own binding comes before the built-in keys", async () => {
   expect(WorkspaceStore.getState().view).toBe('search');
 });
 
-test('a binding without Ctrl or Alt never takes a letter from the field', async () => {
-  await show_app();
-  SettingsStore.setState({
-    keybindings: [
-      { id: 'search', label: 'search', keys: 'K' },
-      { id: 'explorer', label: 'explorer', keys: 'Shift+J' },
-      { id: 'agents', label: 'agents', keys: 'F6' },
-    ],
-  });
-  const chat_input = screen.getByRole('textbox', { name: 'Чат' });
-
-  await user.click(chat_input);
-  await user.keyboard('kJ');
-  expect(chat_input).toHaveValue('kJ');
-  expect(WorkspaceStore.getState().view).toBe('files');
-
-  await user.keyboard('{F6}');
-  expect(WorkspaceStore.getState().view).toBe('agents');
-});
-
 test('the palette lists tasks first, narrows as one types and runs the chosen row', async () => {
   await show_app({
     history_tasks: () => [{ workspace: '/w/shop', title: 'Почини', last_ts: 1, count: 1 }],

@@ -23,15 +23,7 @@ const bound_actions = new Map<string, Action>([
 /** Takes the key away from the web view and does nothing with it. */
 const swallow: Action = () => {};
 
-/** A letter, digit or sign that goes into the field, perhaps with Shift. */
-function is_typing({ key, ctrlKey, metaKey, altKey }: KeyPress): boolean {
-  return key.length === 1 && !ctrlKey && !metaKey && !altKey;
-}
-
 function user_action(press: KeyPress): Action | null {
-  // A chord stored as a bare letter would leave that letter impossible to type anywhere.
-  if (is_typing(press)) return null;
-
   const { keybindings } = SettingsStore.getState();
   const binding = keybindings.find(({ keys }) => match_shortcut(press, keys));
 
