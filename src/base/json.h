@@ -30,8 +30,19 @@ using OrderedJson = nlohmann::ordered_json;
 /// Copying and writing a value recurse, so nothing deeper than this is let in.
 inline constexpr size_t max_json_depth = 128;
 
+/// What becomes of half a UTF-16 surrogate pair that a `\u` escape gives alone, as a sender that
+/// cuts a text by UTF-16 units writes it.
+enum class LoneHalves {
+  /// Each is U+FFFD.
+  replace,
+  /// A high half that ends a string or a low half that begins it is kept as `utf8_half`, for a
+  /// `Utf16HalfJoiner` to join to the rest of its character in the next piece of the text. Any
+  /// other half is U+FFFD, and so is one in a name.
+  keep_at_edges,
+};
+
 /// The error gives a position and never quotes `text`, which may hold a secret.
-Result<Json> parse_json(std::string_view text);
+Result<Json> parse_json(std::string_view text, LoneHalves lone_halves = LoneHalves::replace);
 
 /// Compact unless `indent` is given. Invalid UTF-8 in a string becomes U+FFFD.
 std::string to_json_text(const Json& value, int indent = -1);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 namespace zub {
@@ -25,6 +28,21 @@ size_t valid_prefix_size(std::string_view bytes) {
     if (pop_checked(rest) < 0) return valid;
   }
   return bytes.size();
+}
+
+/// The unit of the half that `text` begins with, if it does.
+std::optional<char16_t> leading_half(std::string_view text) {
+  if (text.size() < utf8_half_size || text[0] != '\xED') return std::nullopt;
+  const auto second = static_cast<unsigned char>(text[1]);
+  const auto third = static_cast<unsigned char>(text[2]);
+  if (second < 0xA0 || second > 0xBF || !U8_IS_TRAIL(third)) return std::nullopt;
+  return static_cast<char16_t>(0xD000 | (second & 0x3F) << 6 | (third & 0x3F));
+}
+
+bool ends_with_high_half(std::string_view text) {
+  if (text.size() < utf8_half_size) return false;
+  const auto half = leading_half(text.substr(text.size() - utf8_half_size));
+  return half && U16_IS_LEAD(*half);
 }
 
 }  // namespace
@@ -64,6 +82,53 @@ size_t unfinished_char_size(std::string_view bytes) {
     return static_cast<size_t>(U8_COUNT_TRAIL_BYTES(byte)) >= size ? size : 0;
   }
   return 0;
+}
+
+std::string utf8_half(char16_t half) {
+  return {'\xED', static_cast<char>(0x80 | (half >> 6 & 0x3F)),
+          static_cast<char>(0x80 | (half & 0x3F))};
+}
+
+std::string join_utf16_halves(std::string_view text) {
+  std::string joined;
+  joined.reserve(text.size());
+  for (size_t start = 0;;) {
+    const size_t half_start = text.find('\xED', start);
+    const auto half = leading_half(text.substr(std::min(half_start, text.size())));
+    if (!half) {
+      if (half_start == std::string_view::npos) return joined.append(text);
+      start = half_start + 1;
+      continue;
+    }
+
+    joined.append(text.substr(0, half_start));
+    text.remove_prefix(half_start + utf8_half_size);
+    start = 0;
+
+    const auto partner = leading_half(text);
+    if (U16_IS_LEAD(*half) && partner && U16_IS_TRAIL(*partner)) {
+      append_char(joined, U16_GET_SUPPLEMENTARY(*half, *partner));
+      text.remove_prefix(utf8_half_size);
+    } else {
+      append_char(joined, replacement_character);
+    }
+  }
+}
+
+std::string Utf16HalfJoiner::join(std::string_view piece) {
+  if (piece.empty()) return {};
+
+  std::string waited = std::exchange(waiting_, {});
+  if (ends_with_high_half(piece)) {
+    waiting_ = piece.substr(piece.size() - utf8_half_size);
+    piece.remove_suffix(utf8_half_size);
+  }
+  if (waited.empty()) return join_utf16_halves(piece);
+  return join_utf16_halves(waited.append(piece));
+}
+
+std::string Utf16HalfJoiner::finish() {
+  return join_utf16_halves(std::exchange(waiting_, {}));
 }
 
 size_t count_chars(std::string_view text) {

@@ -24,6 +24,12 @@ TEST_F(Completion, GivesTheMessageAsItCameWithTheModelThatAnswered) {
   EXPECT_TRUE(complete(reply(200, R"({"choices":[]})")).value().is_null());
 }
 
+TEST_F(Completion, KeepsAnAnswerThatHoldsHalfACharacter) {
+  const auto message =
+      complete(reply(200, R"({"choices":[{"message":{"content":"ab\ud83d x"}}]})"));
+  EXPECT_EQ(message.value()["content"], "ab\uFFFD x");
+}
+
 TEST_F(Completion, SaysWhatWentWrong) {
   EXPECT_THAT(complete(reply(200, R"({"error":{"message":"x"}})")), FailsWith("x"));
   EXPECT_THAT(complete(reply(200, "<html>")), FailsWith(StartsWith("bad JSON: ")));
