@@ -43,6 +43,34 @@ TEST_F(ChatRelay, CarriesATurnThatArrivesAByteAtATime) {
   EXPECT_EQ(server.requests().at(0).header("content-type"), "application/json");
 }
 
+TEST_F(ChatRelay, JoinsCharactersThatTheServiceCutByUtf16Units) {
+  // 😀 is \ud83d\ude00 to such a service, and each stream of deltas is cut on its own.
+  const auto line = [](std::string_view delta) {
+    return fmt::format("data: {{\"choices\":[{{\"delta\":{}}}]}}\n\n", delta);
+  };
+  const auto call = [&](std::string_view rest) {
+    return line(fmt::format(R"({{"tool_calls":[{{{}}}]}})", rest));
+  };
+  const std::string body =
+      line(R"({"reasoning":"ok \ud83d"})") + line(R"({"reasoning":"\ude00"})") +
+      line(R"({"content":"ab\ud83d"})") +
+      call(R"("index":0,"id":"a","function":{"name":"say","arguments":"{\"t\":\"\ud83d"})") +
+      call(R"("index":1,"id":"b","function":{"name":"say","arguments":"\ud83d"})") +
+      call(R"("index":0,"function":{"arguments":"\ude00\"}"})") +
+      line(R"({"content":"\ude00 x"})") + done_line;
+  server.on(completions, stream(byte_by_byte(body)));
+
+  EXPECT_EQ(to_json_text(OrderedJson(turn().value())),
+            R"({"content":"ab😀 x","tool_calls":[)"
+            R"({"function":{"arguments":"{\"t\":\"😀\"}","name":"say"},"id":"a","type":"function"},)"
+            R"({"function":{"arguments":")"
+            "\uFFFD"
+            R"(","name":"say"},"id":"b","type":"function"}],)"
+            R"("zub_model":"zub-tern-2"})");
+  EXPECT_THAT(events(),
+              ElementsAre("chat-s-think ok ", "chat-s-think 😀", "chat-s ab", "chat-s 😀 x"));
+}
+
 TEST_F(ChatRelay, WordsEachFailureForTheUser) {
   std::string long_reason;
   for (int count = 0; count < 300; ++count) long_reason += "я";

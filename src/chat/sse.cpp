@@ -1,6 +1,7 @@
 #include "chat/sse.h"
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "chat/chat_errors.h"
 
 namespace zub {
@@ -25,6 +26,7 @@ Result<> ChatStreamReader::feed(std::string_view bytes, Clock::time_point now) {
 }
 
 Result<StreamedAnswer> ChatStreamReader::finish() {
+  finish_halves();
   flush_reasoning();
   merge_tool_calls(answer_.tool_calls);
 
@@ -34,6 +36,7 @@ Result<StreamedAnswer> ChatStreamReader::finish() {
 }
 
 Result<StreamedAnswer> ChatStreamReader::stop() {
+  finish_halves();
   flush_reasoning();
   if (!has_answer_text()) return fail(stopped_text);
   return std::move(answer_);
@@ -48,9 +51,9 @@ Result<> ChatStreamReader::handle_stream_line(std::string_view line) {
     return {};
   }
 
-  const auto chunk = parse_json(payload);
+  const auto chunk = parse_json(payload, LoneHalves::keep_at_edges);
   if (!chunk) return {};
-  if (const auto error = reported_error(*chunk)) return fail(*error);
+  if (const auto error = reported_error(*chunk)) return fail(join_utf16_halves(*error));
 
   handle_choice(element(member(*chunk, "choices"), 0));
   return {};
@@ -60,14 +63,11 @@ void ChatStreamReader::handle_choice(const Json& choice) {
   const Json& delta = member(choice, "delta");
 
   const std::string_view reasoning = text_member(delta, "reasoning").value_or("");
-  unsent_reasoning_ += text_member(delta, "reasoning_content").value_or(reasoning);
+  unsent_reasoning_ +=
+      reasoning_halves_.join(text_member(delta, "reasoning_content").value_or(reasoning));
   flush_reasoning_if_due();
 
-  if (const auto content = text_member(delta, "content"); content && !content->empty()) {
-    flush_reasoning();
-    answer_.content += *content;
-    emit_(false, *content);
-  }
+  add_answer_text(answer_halves_.join(text_member(delta, "content").value_or("")));
 
   if (const Json& calls = member(delta, "tool_calls"); calls.is_array()) {
     flush_reasoning();
@@ -76,6 +76,24 @@ void ChatStreamReader::handle_choice(const Json& choice) {
 
   const bool asks_for_tools = text_member(choice, "finish_reason") == "tool_calls";
   if (asks_for_tools && !answer_.tool_calls.empty()) is_done_ = true;
+}
+
+void ChatStreamReader::add_answer_text(std::string_view text) {
+  if (text.empty()) return;
+
+  flush_reasoning();
+  answer_.content += text;
+  emit_(false, text);
+}
+
+void ChatStreamReader::finish_halves() {
+  unsent_reasoning_ += reasoning_halves_.finish();
+  add_answer_text(answer_halves_.finish());
+  for (ToolCall& call : answer_.tool_calls) {
+    for (std::string* text : {&call.id, &call.name, &call.arguments}) {
+      *text = join_utf16_halves(*text);
+    }
+  }
 }
 
 void ChatStreamReader::flush_reasoning_if_due() {

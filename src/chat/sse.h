@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/time.h"
+#include "base/utf8.h"
 #include "chat/line_splitter.h"
 #include "chat/tool_calls.h"
 
@@ -42,6 +43,9 @@ class ChatStreamReader {
  private:
   Result<> handle_stream_line(std::string_view line);
   void handle_choice(const Json& choice);
+  void add_answer_text(std::string_view text);
+  /// Whatever half of a character still waits for the rest becomes U+FFFD.
+  void finish_halves();
   void flush_reasoning_if_due();
   void flush_reasoning();
 
@@ -51,6 +55,10 @@ class ChatStreamReader {
   Clock::time_point now_;
 
   StreamedAnswer answer_;
+  // The service may cut a character in two between deltas. A tool call's pieces are joined whole,
+  // when the calls are handed over.
+  Utf16HalfJoiner answer_halves_;
+  Utf16HalfJoiner reasoning_halves_;
   bool is_done_ = false;
   std::string unsent_reasoning_;
   std::optional<Clock::time_point> last_reasoning_flush_;

@@ -48,6 +48,47 @@ TEST_F(ChatStream, ReadsTheSameWhereverTheBodyIsCut) {
   }
 }
 
+// A service that counts UTF-16 units may cut 😀, which is \ud83d\ude00, in two.
+std::string content_line(std::string_view escaped) {
+  return fmt::format("data: {{\"choices\":[{{\"delta\":{{\"content\":\"{}\"}}}}]}}\n", escaped);
+}
+
+TEST_F(ChatStream, JoinsACharacterCutInTwoWhereverTheBodyIsCut) {
+  const std::string body = content_line(R"(\ud83d)") + content_line(R"(\ude00)") + done_line;
+
+  for (size_t cut = 0; cut <= body.size(); ++cut) {
+    restart();
+    feed(body.substr(0, cut));
+    feed(body.substr(cut));
+
+    ASSERT_THAT(events, ElementsAre("😀")) << cut;
+    ASSERT_EQ(reader.finish().value().content, "😀") << cut;
+  }
+}
+
+TEST_F(ChatStream, KeepsTheRestOfATextBesideHalfACharacterAlone) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {content_line(R"(ab\ud83d)") + content_line(R"(x\ude00)"), {"ab", "\uFFFDx\uFFFD"}},
+      {content_line(R"(a\ud83d\ud83db)"), {"a\uFFFD\uFFFDb"}},
+      {content_line(R"(\ude00\ud83d)"), {"\uFFFD", "\uFFFD"}},
+  };
+
+  for (const auto& [body, shown] : cases) {
+    restart();
+    feed(body);
+    std::string content;
+    for (const std::string& text : shown) content += text;
+    EXPECT_EQ(reader.stop().value().content, content) << body;
+    EXPECT_EQ(events, shown) << body;
+  }
+
+  restart();
+  EXPECT_THAT(reader.feed(R"(data: {"error":{"message":"сбой \ud83d"}})"
+                          "\n",
+                          {}),
+              FailsWith("сбой \uFFFD"));
+}
+
 TEST_F(ChatStream, BatchesReasoningButNeverLetsTheAnswerOvertakeIt) {
   const auto thought = [](const char* text) {
     return delta_line({{"reasoning_content", text}, {"reasoning", "passed over"}});
