@@ -6,7 +6,7 @@ namespace zub {
 
 Result<> AgentLineReader::feed(std::string_view bytes) {
   return lines_.feed(bytes, [this](std::string_view line) -> Result<> {
-    if (const auto event = parse_json(line)) on_event_(to_json_text(*event));
+    if (parse_json(line)) on_event_(line);
     return {};
   });
 }

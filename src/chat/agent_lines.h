@@ -10,7 +10,9 @@ namespace zub {
 /// Reads the server agent's reply: one JSON value on each line. Any other line is dropped.
 class AgentLineReader {
  public:
-  /// Gets each value as compact JSON text.
+  /// Gets each line that holds one JSON value, as it came. Not written anew, because a sender that
+  /// cuts a text by UTF-16 units may end one event with half a character and begin the next with
+  /// the rest: their escapes reach the page, which joins the texts.
   using OnEvent = std::function<void(std::string_view json)>;
 
   explicit AgentLineReader(OnEvent on_event) : on_event_(std::move(on_event)) {}

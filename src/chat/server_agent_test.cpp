@@ -19,11 +19,14 @@ class ServerAgent : public ChatTest {
 };
 
 TEST_F(ServerAgent, RelaysEachWellFormedLineOnce) {
-  const std::string body = "{\"v\": \"Да\"}\r\n\nbroken {\n[2]\n{\"last\":true}";
+  // The halves of 😀, as a server that cuts its text by UTF-16 units sends them: the page joins
+  // them.
+  const std::string body =
+      "{\"v\": \"Да\"}\r\n\nbroken {\n[2]\n{\"v\":\"ab\\ud83d\"}\n{\"v\":\"\\ude00\"}";
 
   EXPECT_THAT(run(stream(byte_by_byte(body))), Succeeds());
-  EXPECT_THAT(events(),
-              ElementsAre(R"(agent-s {"v":"Да"})", "agent-s [2]", R"(agent-s {"last":true})"));
+  EXPECT_THAT(events(), ElementsAre(R"(agent-s {"v": "Да"})", "agent-s [2]",
+                                    R"(agent-s {"v":"ab\ud83d"})", R"(agent-s {"v":"\ude00"})"));
 }
 
 TEST_F(ServerAgent, ContinuesOnlyAConversationWithAWellFormedId) {

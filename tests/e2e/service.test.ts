@@ -48,6 +48,31 @@ journey('every service command works across the bridge', async ({ desktop, servi
   expect(service.calls.map(({ body }) => body)).toContainEqual({ model: 'zub-tern-1-2' });
 });
 
+journey('a character that the service cuts in two arrives whole', async ({ desktop, service }) => {
+  const { page } = await start_signed_in(desktop, service);
+  const req = { ...ask, stream_id: 's' };
+  // A service that counts UTF-16 units may end one delta with half of 😀 and begin the next with
+  // the rest; the stand-in writes a lone half as its escape, as such a service does.
+  service.model.script([think('Хм \ud83d'), think('\ude00'), 'ab\ud83d', '\ude00 x']);
+  expect(
+    await page.evaluate(transcript, 'chat_turn', req, ['chat-s', 'chat-s-think']),
+  ).toMatchObject([
+    ['chat-s-think', 'Хм '],
+    ['chat-s-think', '😀'],
+    ['chat-s', 'ab'],
+    ['chat-s', '😀 x'],
+    { content: 'ab😀 x' },
+  ]);
+
+  service.model.script('ab\ud83d x');
+  expect(await page.invoke('chat_complete', { req: ask })).toMatchObject({ content: 'ab\ufffd x' });
+
+  service.agent.script(['ab\ud83d', '\ude00 x']);
+  const relayed = await page.evaluate(transcript, 'agent_stream', req, ['agent-s']);
+  const pieces = relayed.slice(0, -1).map((event) => JSON.parse((event as string[])[1] ?? '').v);
+  expect(pieces.join('')).toBe('ab😀 x');
+});
+
 journey('a stream that is stopped or cut off ends at both sides', async ({ desktop, service }) => {
   const { page } = await start_signed_in(desktop, service);
   const req = { ...ask, stream_id: 's' };

@@ -11,6 +11,13 @@ test.each<[string, unknown[], object]>([
     { text: 'hello!' },
   ],
   [
+    'text cut by UTF-16 units, as the host relays it',
+    ['{"type":"delta","v":"ab\\ud83d"}', '{"type":"delta","v":"\\ude00 x"}'].map((line) =>
+      JSON.parse(line),
+    ),
+    { text: 'ab😀 x' },
+  ],
+  [
     'a retraction',
     [delta, { type: 'retract', n: '3' }, { type: 'retract', n: -1 }],
     { text: 'he' },
