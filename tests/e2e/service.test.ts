@@ -103,8 +103,8 @@ journey('the page understands the HTTP client’s own failures', async ({ deskto
   const without_tls = service.url.replace('http:', 'https:');
   for (const baseUrl of [refused, without_tls]) {
     await page.invoke('account_set_base', { baseUrl });
-    for (const command of ['zub_models', 'chat_complete']) {
-      expect(await shown(command)).toMatch(/^Не удалось подключиться к серверу Zub/);
-    }
+    expect(await shown('zub_models')).toMatch(/^Не удалось подключиться к серверу Zub/);
+    // The key stays with the address that it was made for, so nothing is sent here.
+    expect(await shown('chat_complete')).toMatch(/^Войдите в аккаунт Zub/);
   }
 });
