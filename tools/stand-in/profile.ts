@@ -50,9 +50,14 @@ export function read_profile(): Profile {
   };
 }
 
-export function write_address(baseUrl: string): void {
+/**
+ * The program sends a key only to the address that it was stored for, so a key that a stand-in
+ * issued on an earlier run moves with the address when `with_key` says so.
+ */
+export function write_address(baseUrl: string, with_key = false): void {
+  const moved = with_key ? { baseUrl, keyBaseUrl: baseUrl } : { baseUrl };
   mkdirSync(dirname(account_file()), { recursive: true, mode: 0o700 });
-  writeFileSync(account_file(), JSON.stringify({ ...read_account_file(), baseUrl }));
+  writeFileSync(account_file(), JSON.stringify({ ...read_account_file(), ...moved }));
 }
 
 export function forget_key(): void {

@@ -38,7 +38,7 @@ async function prepare_service(asked: string | undefined): Promise<StandIn | nul
   const stand_in = await start_stand_in(settings);
   if (profile.key && profile.key !== settings.key)
     stand_in.account.add_key('Zub Zido', profile.key);
-  write_address(stand_in.url);
+  write_address(stand_in.url, profile.key !== undefined);
   explain(stand_in);
   return stand_in;
 }
