@@ -33,6 +33,8 @@ test('a faulty file lists its faults and changes nothing; a cancel clears the li
 
   await press('Импорт…');
   expect(screen.getByRole('alert')).toHaveTextContent('uiSize: 11–16; edSize: 10–22');
+  expect(screen.getAllByText(/uiSize/)).toHaveLength(1);
+  expect(screen.getByText(/^JSON-файл с проверкой формата/)).toBeVisible();
   expect(host.calls('kv_set')).toEqual([]);
 
   host.answer({ export_text: () => null });

@@ -52,10 +52,8 @@ export function ThemeFileCard() {
       </div>
 
       <div>
-        <SettingRow
-          title={t('Импорт / экспорт', 'Import / export')}
-          description={error ?? notice ?? hint}
-        >
+        {/* A failure is told by the red line below alone. */}
+        <SettingRow title={t('Импорт / экспорт', 'Import / export')} description={notice ?? hint}>
           <Button id="theme-import" onClick={() => track(import_theme(t))}>
             {t('Импорт…', 'Import…')}
           </Button>
