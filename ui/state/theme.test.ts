@@ -34,3 +34,23 @@ test.each([...Object.keys(accent_palette), 'unknown'])('text on %s can be read',
     expect(Math.max(ratio, 1 / ratio)).toBeGreaterThan(4.5);
   }
 });
+
+test.each([
+  [
+    'system-ui',
+    'monospace',
+    'system-ui, Inter, sans-serif',
+    'monospace, "JetBrains Mono", monospace',
+  ],
+  [
+    'Inter Variable',
+    'DejaVu Sans Mono',
+    '"Inter Variable", Inter, sans-serif',
+    '"DejaVu Sans Mono", "JetBrains Mono", monospace',
+  ],
+])('the fonts %s and %s are named as CSS knows them', (uiFont, edFont, ui_stack, mono_stack) => {
+  apply_theme({ ...default_settings, uiFont, edFont });
+
+  expect(root.style.getPropertyValue('--ui-font')).toBe(ui_stack);
+  expect(root.style.getPropertyValue('--mono')).toBe(mono_stack);
+});

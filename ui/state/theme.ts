@@ -41,8 +41,30 @@ function accent_colors(accent: string, scheme: ColorScheme) {
   return { fill: is_accent(accent) ? accent_palette[accent] : slate, mark: ink };
 }
 
+/** The families that CSS names with a keyword. In quotes, a keyword names a font that no one has. */
+const generic_families = new Set([
+  'serif',
+  'sans-serif',
+  'monospace',
+  'cursive',
+  'fantasy',
+  'system-ui',
+  'ui-serif',
+  'ui-sans-serif',
+  'ui-monospace',
+  'ui-rounded',
+  'emoji',
+  'math',
+  'fangsong',
+]);
+
+/** A font as CSS names it in a list of families. */
+export function font_family(font: string): string {
+  return generic_families.has(font.toLowerCase()) ? font : `"${font}"`;
+}
+
 export function mono_font_stack(font: string): string {
-  return `"${font}", "JetBrains Mono", monospace`;
+  return `${font_family(font)}, "JetBrains Mono", monospace`;
 }
 
 export type Look = Pick<Settings, 'theme' | 'accent' | 'uiFont' | 'uiSize' | 'density' | 'edFont'>;
@@ -57,7 +79,7 @@ export function apply_theme(look: Look): void {
   style.fontSize = `${look.uiSize}px`;
   style.setProperty('--accent', fill);
   style.setProperty('--on-accent', mark);
-  style.setProperty('--ui-font', `"${look.uiFont}", Inter, sans-serif`);
+  style.setProperty('--ui-font', `${font_family(look.uiFont)}, Inter, sans-serif`);
   style.setProperty('--mono', mono_font_stack(look.edFont));
   style.setProperty('--row', row);
   style.setProperty('--pad', pad);
@@ -71,6 +93,6 @@ export function apply_theme(look: Look): void {
 export async function load_fonts({ uiFont, edFont }: Pick<Look, 'uiFont' | 'edFont'>) {
   const sample = 'Aа';
   await Promise.allSettled(
-    [uiFont, edFont].map((font) => document.fonts.load(`1em "${font}"`, sample)),
+    [uiFont, edFont].map((font) => document.fonts.load(`1em ${font_family(font)}`, sample)),
   );
 }
