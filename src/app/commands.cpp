@@ -69,6 +69,7 @@ CommandTable make_command_table() {
   table.sync("startup_env", startup_env);
   table.sync("initial_workspace", initial_workspace);
   table.sync("is_dev_build", is_dev_build);
+  table.sync("path_separators", path_separators);
   table.task("export_text", export_text, window, text("defaultName"), text("content"));
   table.task("import_text", import_text, window, text_list("ext"));
   table.sync("autostart_get", autostart_get, state<AppConfig>);

@@ -1,6 +1,7 @@
 #include "app/startup_env.h"
 
 #include "base/utf8.h"
+#include "platform/entries.h"
 
 namespace zub {
 
@@ -19,6 +20,10 @@ std::optional<std::string> initial_workspace() {
 
 bool is_dev_build() {
   return false;
+}
+
+std::string path_separators() {
+  return platform::path_separators;
 }
 
 }  // namespace zub

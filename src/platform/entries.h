@@ -9,6 +9,9 @@
 // The entries of folders: finding, listing, making, moving and removing them.
 namespace zub::platform {
 
+/// The characters at which the system parts the names of a path. Any other is part of a name.
+extern const char* const path_separators;
+
 enum class EntryKind { missing, file, folder, link, other };
 enum class Links { follow, keep };
 

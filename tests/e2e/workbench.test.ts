@@ -62,6 +62,34 @@ workbench_journey(
   },
 );
 
+journey(
+  'a backslash is part of a name: files are made beside it, and it is renamed',
+  async ({ desktop, service }) => {
+    const project = await create_git_project(desktop, 'shop', { 'src/a\\b.txt': 'один' });
+    const env = { BRIVEL_WORKSPACE: project, BRIVEL_OPEN: 'src/a\\b.txt' };
+    const { page } = await start_signed_in(desktop, service, { env });
+    const in_src = (name: string) => join(project, 'src', name);
+    const active_tab = () =>
+      page.evaluate(
+        () => document.querySelector('#editor-panel [aria-selected="true"]')?.textContent,
+      );
+    await expect.poll(active_tab).toBe('a\\b.txt');
+
+    await choose_in_menu(page, 'a\\b.txt', 'Новый файл');
+    await page.wait_for({ text: 'Новый файл в /src', within: '#left-panel' });
+    await page.type('план.md\n');
+    await page.wait_for({ text: 'план.md', within: '#editor-panel' });
+    expect(existsSync(in_src('план.md'))).toBe(true);
+
+    await page.click({ text: 'a\\b.txt', within: '#editor-panel' });
+    await choose_in_menu(page, 'a\\b.txt', 'Переименовать');
+    await page.fill('#left-panel input', 'b.txt\n');
+    await expect.poll(active_tab).toBe('b.txt');
+    expect(readFileSync(in_src('b.txt'), 'utf8')).toBe('один');
+    expect(existsSync(in_src('a\\b.txt'))).toBe(false);
+  },
+);
+
 workbench_journey(
   'one typed character is the only change on disk, and git shows it',
   async ({ project, page }) => {

@@ -1,8 +1,22 @@
-const separator = /[/\\]/;
-const trailing_separators = /[/\\]+$/;
+// Paths are split where the host's system splits them: on Windows at "\" and "/", elsewhere at "/"
+// alone, where a "\" is part of a name.
+let separators = '/';
+
+/** Takes the host's separators, such as "\\/"; anything else leaves them as they were. */
+export function use_path_separators(text: string): void {
+  if (/^[/\\]+$/.test(text)) separators = text;
+}
+
+const is_separator = (character: string) => character !== '' && separators.includes(character);
+
+function last_separator(path: string): number {
+  return Math.max(...[...separators].map((separator) => path.lastIndexOf(separator)));
+}
 
 export function path_segments(path: string): string[] {
-  return path.split(separator).filter((segment) => segment !== '');
+  let segments = [path];
+  for (const separator of separators) segments = segments.flatMap((text) => text.split(separator));
+  return segments.filter((segment) => segment !== '');
 }
 
 export function base_name(path: string): string {
@@ -10,13 +24,15 @@ export function base_name(path: string): string {
 }
 
 export function parent_dir(path: string): string {
-  return path.replace(/[/\\][^/\\]*$/, '');
+  const end = last_separator(path);
+  return end < 0 ? path : path.slice(0, end);
 }
 
-/** Joins with the separator that the folder already uses. */
+/** Joins with the separator that the folder already uses; "/" where it uses none or both. */
 export function join_path(folder: string, name: string): string {
-  const uses_backslashes = folder.includes('\\') && !folder.includes('/');
-  return without_trailing_separators(folder) + (uses_backslashes ? '\\' : '/') + name;
+  const used = [...separators].filter((separator) => folder.includes(separator));
+  const separator = used.length === 1 ? used[0] : '/';
+  return without_trailing_separators(folder) + separator + name;
 }
 
 /** Where `path` ends up when `old_prefix` moves to `new_prefix`; null when it lies elsewhere. */
@@ -24,7 +40,7 @@ export function rebase_path(path: string, old_prefix: string, new_prefix: string
   if (!path.startsWith(old_prefix)) return null;
 
   const rest = path.slice(old_prefix.length);
-  return rest === '' || separator.test(rest.charAt(0)) ? new_prefix + rest : null;
+  return rest === '' || is_separator(rest.charAt(0)) ? new_prefix + rest : null;
 }
 
 export function is_within(path: string, folder: string): boolean {
@@ -48,9 +64,13 @@ export function normalize_path(path: string): string {
 }
 
 export function without_trailing_separators(folder: string): string {
-  return folder.replace(trailing_separators, '');
+  let end = folder.length;
+  while (end > 0 && is_separator(folder.charAt(end - 1))) end--;
+  return folder.slice(0, end);
 }
 
+/** Starts at a root: a separator or, on the system that splits at "\", a drive letter. */
 export function is_absolute_path(path: string): boolean {
-  return /^(\/|[a-z]:)/i.test(path);
+  const has_drives = separators.includes('\\');
+  return is_separator(path.charAt(0)) || (has_drives && /^[a-z]:/i.test(path));
 }

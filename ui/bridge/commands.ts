@@ -52,6 +52,7 @@ export interface Commands {
   startup_env: Command<None, Record<string, string>>;
   initial_workspace: Command<None, string | null>;
   is_dev_build: Command<None, boolean>;
+  path_separators: Command<None, string>;
   export_text: Command<{ defaultName: string; content: string }, string | null>;
   import_text: Command<{ ext: string[] }, string | null>;
   autostart_get: Command<None, boolean>;

@@ -1,29 +1,38 @@
 import { install_fake_host } from '@tests/support/fake_host';
-import { expect, test } from 'vitest';
+import { afterEach, expect, test } from 'vitest';
+import { use_path_separators } from '@/base/paths';
 import { resolve_project_path } from './project_path';
 import { run_workspace_tool } from './workspace_tools';
 
+const separators = { windows: '\\/', linux: '/' };
+afterEach(() => use_path_separators(separators.linux));
+
 test.each([
-  ['/p/', '.', '/p'],
-  ['/p', 'src/../a.ts', '/p/a.ts'],
-  ['/p', '/p/a.ts', '/p/a.ts'],
-  ['C:\\p\\', 'src\\a.ts', 'C:/p/src/a.ts'],
-])('in %s resolves %s', (root, path, resolved) => {
+  ['linux', '/p/', '.', '/p'],
+  ['linux', '/p', 'src/../a.ts', '/p/a.ts'],
+  ['linux', '/p', '/p/a.ts', '/p/a.ts'],
+  ['linux', '/p', 'D:\\x', '/p/D:\\x'],
+  ['windows', 'C:\\p\\', 'src\\a.ts', 'C:/p/src/a.ts'],
+] as const)('on %s in %s resolves %s', (system, root, path, resolved) => {
+  use_path_separators(separators[system]);
   expect(resolve_project_path(root, path)).toBe(resolved);
 });
 
-test.each(['../p2/a', '/etc/passwd', 'a/../../x', 'D:\\x'])(
-  'keeps %s from the host',
-  async (path) => {
-    const host = install_fake_host();
+test.each([
+  ['linux', '../p2/a'],
+  ['linux', '/etc/passwd'],
+  ['linux', 'a/../../x'],
+  ['windows', 'D:\\x'],
+] as const)('on %s keeps %s from the host', async (system, path) => {
+  use_path_separators(separators[system]);
+  const host = install_fake_host();
 
-    expect(await run_workspace_tool('read_file', { path }, '/p')).toEqual({
-      out: `Error: путь вне проекта: ${path}`,
-      label: `read_file ${path} ✕`,
-    });
-    expect(host.calls('read_file')).toEqual([]);
-  },
-);
+  expect(await run_workspace_tool('read_file', { path }, '/p')).toEqual({
+    out: `Error: путь вне проекта: ${path}`,
+    label: `read_file ${path} ✕`,
+  });
+  expect(host.calls('read_file')).toEqual([]);
+});
 
 test('cuts a long file between two characters, never inside one', async () => {
   const start = 'a'.repeat(29_999);

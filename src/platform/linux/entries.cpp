@@ -25,6 +25,8 @@ EntryKind kind_of(mode_t mode) {
 
 }  // namespace
 
+const char* const path_separators = "/";
+
 Result<Path> canonical_path(const Path& path) {
   if (has_nul(path)) return fail_with_errno(EINVAL);
   const Owned<char, std::free> resolved(realpath(path.c_str(), nullptr));

@@ -1,6 +1,6 @@
 import { apply_agent_write, read_or_null, show_changed_file } from '@/agent/review/agent_changes';
 import { is_text } from '@/base/json';
-import { normalize_path } from '@/base/paths';
+import { is_absolute_path, normalize_path } from '@/base/paths';
 import { first_characters } from '@/base/text';
 import { host_invoke } from '@/bridge/host';
 import type { Settings } from '@/state/settings';
@@ -35,7 +35,7 @@ function acts_unasked({ confirmCommands, agentApproval }: Settings): boolean {
 }
 
 function resolve_path({ root, settings }: ToolContext, path: string): string {
-  const resolved = normalize_path(path.startsWith('/') ? path : `${root}/${path}`);
+  const resolved = normalize_path(is_absolute_path(path) ? path : `${root}/${path}`);
 
   if (settings.agentSandbox !== 'danger-full-access' && !lies_in_root(resolved, root)) {
     throw new Error(`path outside workspace: ${path}`);
