@@ -23,7 +23,8 @@ struct DiagOptions {
   Duration time_limit = 180s;
 };
 
-/// Runs the project's own "tsc" or "eslint" in `root`. Reading the report is left to the page.
+/// Runs the project's own "tsc" or "eslint" in `root`. Reading the report is left to the page, but
+/// the files that eslint names in `root` are named with `root` as the caller spelt it.
 Result<DiagResult> run_diag(const WorkspaceRoots& roots, std::string_view root,
                             std::string_view tool, const DiagOptions& options = {});
 

@@ -36,6 +36,31 @@ TEST_F(Diagnostics, GivesTheReportBeforeTheWarnings) {
   EXPECT_THAT(run_diag(roots, root, "eslint"), Gives(FieldsAre(1, "-f json .warning\uFFFD")));
 }
 
+TEST_F(Diagnostics, NamesTheFilesOfALinkedWorkspaceAsTheCallerSpellsIt) {
+  // Node resolves the names from its working folder, as eslint does.
+  const Path real = dir / "проект \"один\"";
+  const std::string link = dir / "ссылка";
+  dir.write(real / "node_modules/.bin/eslint", R"(#!/usr/bin/env node
+const { basename, resolve } = require('path');
+const messages = [{ ruleId: 'no-undef', severity: 2, message: 'x is not defined', line: 1 }];
+const files = [resolve('a.js'), resolve('..', basename(process.cwd()) + '2/b.js')];
+console.log(JSON.stringify(files.map((filePath) => ({ filePath, messages }))));
+)");
+  std::filesystem::permissions(real / "node_modules/.bin/eslint",
+                               std::filesystem::perms::owner_all);
+  std::filesystem::create_directory_symlink(real, link);
+  ASSERT_THAT(set_workspace_root(roots, link), Succeeds());
+
+  for (const std::string& given : {link, link + "/"}) {
+    const auto run = run_diag(roots, given, "eslint");
+    ASSERT_THAT(run, Succeeds());
+    const auto report = parse_json(run->out);
+    ASSERT_THAT(report, Succeeds());
+    EXPECT_EQ(text_member(element(*report, 0), "filePath"), link + "/a.js");
+    EXPECT_EQ(text_member(element(*report, 1), "filePath"), real.string() + "2/b.js");
+  }
+}
+
 TEST_F(Diagnostics, SaysWhyThereIsNoReport) {
   install_eslint("kill -9 $$");
 
