@@ -4,7 +4,7 @@ import { ignore_failure } from '@/base/errors';
 import { undo_in_field } from '@/base/field_undo';
 import { make_chord_latin } from '@/base/latin_chords';
 import { follow_logo_key } from '@/base/logo_key';
-import { use_path_separators } from '@/base/paths';
+import { set_path_separators } from '@/base/paths';
 import { host_invoke } from '@/bridge/host';
 import { read_account_info } from '@/state/account';
 import { SettingsStore } from '@/state/settings_store';
@@ -24,7 +24,7 @@ async function page_bootstrap() {
   const account = is_quick ? null : read_account_info();
 
   // Asked alongside the settings, so that no path is ever taken apart before it is known how.
-  const separators = host_invoke('path_separators').then(use_path_separators, ignore_failure);
+  const separators = host_invoke('path_separators').then(set_path_separators, ignore_failure);
 
   // The theme comes first, so that no screen is ever painted in the wrong colours.
   await Promise.all([SettingsStore.getState().load(), separators]);

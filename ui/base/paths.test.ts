@@ -6,13 +6,13 @@ import {
   parent_dir,
   rebase_path,
   relative_path,
-  use_path_separators,
+  set_path_separators,
 } from './paths';
 
 const systems = { windows: '\\/', linux: '/' };
 type System = keyof typeof systems;
 
-const on = (system: System) => use_path_separators(systems[system]);
+const on = (system: System) => set_path_separators(systems[system]);
 afterEach(() => on('linux'));
 
 test.each([
@@ -73,6 +73,6 @@ test.each([
 });
 
 test('keeps its separators when the host names others', () => {
-  for (const text of ['', ':', 'a/']) use_path_separators(text);
+  for (const text of ['', ':', 'a/']) set_path_separators(text);
   expect(base_name('/p/a\\b')).toBe('a\\b');
 });

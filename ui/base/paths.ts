@@ -3,7 +3,7 @@
 let separators = '/';
 
 /** Takes the host's separators, such as "\\/"; anything else leaves them as they were. */
-export function use_path_separators(text: string): void {
+export function set_path_separators(text: string): void {
   if (/^[/\\]+$/.test(text)) separators = text;
 }
 
