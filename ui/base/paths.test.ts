@@ -1,4 +1,5 @@
-import { afterEach, expect, test } from 'vitest';
+import { split_paths_as } from '@tests/support/path_system';
+import { expect, test } from 'vitest';
 import {
   base_name,
   is_absolute_path,
@@ -8,12 +9,6 @@ import {
   relative_path,
   set_path_separators,
 } from './paths';
-
-const systems = { windows: '\\/', linux: '/' };
-type System = keyof typeof systems;
-
-const on = (system: System) => set_path_separators(systems[system]);
-afterEach(() => on('linux'));
 
 test.each([
   ['windows', 'C:\\proj\\src\\a.ts', 'C:\\proj\\src', 'a.ts'],
@@ -25,7 +20,7 @@ test.each([
   ['linux', 'name', 'name', 'name'],
   ['linux', '', '', ''],
 ] as const)('on %s takes %j apart', (system, path, parent, name) => {
-  on(system);
+  split_paths_as(system);
   expect([parent_dir(path), base_name(path)]).toEqual([parent, name]);
 });
 
@@ -36,7 +31,7 @@ test.each([
   ['linux', 'docs\\', 'docs\\/a.ts'],
   ['linux', '/home/u/proj//', '/home/u/proj/a.ts'],
 ] as const)('on %s joins a name to %s with its own separator', (system, folder, joined) => {
-  on(system);
+  split_paths_as(system);
   expect(join_path(folder, 'a.ts')).toBe(joined);
 });
 
@@ -47,7 +42,7 @@ test.each([
   ['linux', '/p/src\\a.ts', null],
   ['windows', '/p/src\\a.ts', '/p/lib\\a.ts'],
 ] as const)('on %s moves %s only when it lies under the renamed folder', (system, path, moved) => {
-  on(system);
+  split_paths_as(system);
   expect(rebase_path(path, '/p/src', '/p/lib')).toBe(moved);
 });
 
@@ -65,7 +60,7 @@ test.each([
   ['windows', ['/a', '\\a', 'C:\\a', 'c:a'], ['a', '']],
   ['linux', ['/a'], ['\\a', 'C:\\a', 'c:a', 'a', '']],
 ] as const)('on %s tells where a path starts at a root', (system, absolute, relative) => {
-  on(system);
+  split_paths_as(system);
   expect([...absolute, ...relative].map(is_absolute_path)).toEqual([
     ...absolute.map(() => true),
     ...relative.map(() => false),

@@ -1,11 +1,8 @@
 import { install_fake_host } from '@tests/support/fake_host';
-import { afterEach, expect, test } from 'vitest';
-import { set_path_separators } from '@/base/paths';
+import { split_paths_as } from '@tests/support/path_system';
+import { expect, test } from 'vitest';
 import { resolve_project_path } from './project_path';
 import { run_workspace_tool } from './workspace_tools';
-
-const separators = { windows: '\\/', linux: '/' };
-afterEach(() => set_path_separators(separators.linux));
 
 test.each([
   ['linux', '/p/', '.', '/p'],
@@ -14,7 +11,7 @@ test.each([
   ['linux', '/p', 'D:\\x', '/p/D:\\x'],
   ['windows', 'C:\\p\\', 'src\\a.ts', 'C:/p/src/a.ts'],
 ] as const)('on %s in %s resolves %s', (system, root, path, resolved) => {
-  set_path_separators(separators[system]);
+  split_paths_as(system);
   expect(resolve_project_path(root, path)).toBe(resolved);
 });
 
@@ -24,7 +21,7 @@ test.each([
   ['linux', 'a/../../x'],
   ['windows', 'D:\\x'],
 ] as const)('on %s keeps %s from the host', async (system, path) => {
-  set_path_separators(separators[system]);
+  split_paths_as(system);
   const host = install_fake_host();
 
   expect(await run_workspace_tool('read_file', { path }, '/p')).toEqual({
